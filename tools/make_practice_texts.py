@@ -252,7 +252,7 @@ def document(lines, file_kind, n):
     parts = [paragraph(line, style_for(file_kind, n)) for line in lines]
     if n >= 8:
         # An empty paragraph after the first line: empty blocks are not counted as lines.
-        parts.insert(1, '<p align="right"><br /></p>')
+        parts.insert(1, '<p style="-qt-paragraph-type:empty;"><br /></p>')
     return HEADER + "\n".join(parts) + FOOTER
 
 

@@ -387,7 +387,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1588;&amp;#1578;&amp;#1585;&amp;#1578; &amp;#1587;&amp;#1604;&amp;#1605;&amp;#1609; &amp;#1579;&amp;#1604;&amp;#1575;&amp;#1579; &amp;#1603;&amp;#1578;&amp;#1576; &amp;#1580;&amp;#1605;&amp;#1610;&amp;#1604;&amp;#1577;&lt;/font&gt;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1603;&amp;#1578;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1576;&amp;#1610; &amp;#1585;&amp;#1587;&amp;#1575;&amp;#1604;&amp;#1577; &amp;#1602;&amp;#1589;&amp;#1610;&amp;#1585;&amp;#1577;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1588;&amp;#1585;&amp;#1602; &amp;#1575;&amp;#1604;&amp;#1588;&amp;#1605;&amp;#1587; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1610;&amp;#1601; &amp;#1576;&amp;#1575;&amp;#1603;&amp;#1585;&amp;#1575;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1586;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1579;&amp;#1604;&amp;#1580; &amp;#1593;&amp;#1604;&amp;#1609; &amp;#1575;&amp;#1604;&amp;#1580;&amp;#1576;&amp;#1575;&amp;#1604;&lt;/font&gt;&lt;/p&gt;
@@ -404,7 +404,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1605;&amp;#1588;&amp;#1609; &amp;#1586;&amp;#1610;&amp;#1583; &amp;#1593;&amp;#1604;&amp;#1609; &amp;#1575;&amp;#1604;&amp;#1585;&amp;#1589;&amp;#1610;&amp;#1601; &amp;#1605;&amp;#1587;&amp;#1585;&amp;#1593;&amp;#1575;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1580;&amp;#1578;&amp;#1607;&amp;#1583; &amp;#1575;&amp;#1604;&amp;#1591;&amp;#1575;&amp;#1604;&amp;#1576; &amp;#1604;&amp;#1610;&amp;#1581;&amp;#1602;&amp;#1602; &amp;#1575;&amp;#1604;&amp;#1606;&amp;#1580;&amp;#1575;&amp;#1581;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1602;&amp;#1591;&amp;#1601; &amp;#1575;&amp;#1604;&amp;#1601;&amp;#1604;&amp;#1575;&amp;#1581; &amp;#1579;&amp;#1605;&amp;#1575;&amp;#1585; &amp;#1575;&amp;#1604;&amp;#1576;&amp;#1585;&amp;#1578;&amp;#1602;&amp;#1575;&amp;#1604;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1587;&amp;#1602;&amp;#1591; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1591;&amp;#1585; &amp;#1601;&amp;#1610; &amp;#1601;&amp;#1589;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1582;&amp;#1585;&amp;#1610;&amp;#1601;&lt;/p&gt;
@@ -433,7 +433,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1603;&amp;#1578;&amp;#1576; &amp;#1587;&amp;#1605;&amp;#1610;&amp;#1585; &amp;#1583;&amp;#1585;&amp;#1587;&amp;#1607; &amp;#1576;&amp;#1582;&amp;#1591; &amp;#1580;&amp;#1605;&amp;#1610;&amp;#1604;&lt;/font&gt;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1580;&amp;#1585;&amp;#1609; &amp;#1575;&amp;#1604;&amp;#1603;&amp;#1604;&amp;#1576; &amp;#1582;&amp;#1604;&amp;#1601; &amp;#1575;&amp;#1604;&amp;#1602;&amp;#1591;&amp;#1577;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1586;&amp;#1575;&amp;#1585; &amp;#1580;&amp;#1583;&amp;#1610; &amp;#1589;&amp;#1583;&amp;#1610;&amp;#1602;&amp;#1607; &amp;#1575;&amp;#1604;&amp;#1602;&amp;#1583;&amp;#1610;&amp;#1605;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1588;&amp;#1585;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1593;&amp;#1589;&amp;#1610;&amp;#1585;   &amp;#1576;&amp;#1593;&amp;#1583; &amp;#1575;&amp;#1604;&amp;#1585;&amp;#1610;&amp;#1575;&amp;#1590;&amp;#1577;&lt;/font&gt;&lt;/p&gt;
@@ -451,7 +451,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1592;&amp;#1604;&amp;#1605; &amp;#1592;&amp;#1604;&amp;#1605;&amp;#1575;&amp;#1578; &amp;#1610;&amp;#1608;&amp;#1605; &amp;#1575;&amp;#1604;&amp;#1602;&amp;#1610;&amp;#1575;&amp;#1605;&amp;#1577;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1581;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1606;&amp;#1575;&amp;#1587; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1583;&amp;#1602; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1603;&amp;#1585;&amp;#1605;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1579;&amp;#1604;&amp;#1575;&amp;#1579;&amp;#1577; &amp;#1585;&amp;#1580;&amp;#1575;&amp;#1604; &amp;#1580;&amp;#1604;&amp;#1587;&amp;#1608;&amp;#1575; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1587;&amp;#1580;&amp;#1583;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1584;&amp;#1607;&amp;#1576;&amp;#1578; &amp;#1587;&amp;#1604;&amp;#1605;&amp;#1609; &amp;#1605;&amp;#1593; &amp;#1588;&amp;#1602;&amp;#1610;&amp;#1602;&amp;#1578;&amp;#1607;&amp;#1575; &amp;#1606;&amp;#1581;&amp;#1608; &amp;#1575;&amp;#1604;&amp;#1576;&amp;#1581;&amp;#1585;&lt;/p&gt;
@@ -471,7 +471,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1610; &amp;#1576;&amp;#1610;&amp;#1578;&amp;#1606;&amp;#1575; &amp;#1581;&amp;#1583;&amp;#1610;&amp;#1602;&amp;#1577; &amp;#1589;&amp;#1594;&amp;#1610;&amp;#1585;&amp;#1577; &amp;#1601;&amp;#1610;&amp;#1607;&amp;#1575; &amp;#1608;&amp;#1585;&amp;#1583; &amp;#1603;&amp;#1579;&amp;#1610;&amp;#1585;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1593;&amp;#1605;&amp;#1604; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1583;&amp;#1610; &amp;#1605;&amp;#1607;&amp;#1606;&amp;#1583;&amp;#1587;&amp;#1575; &amp;#1601;&amp;#1610; &amp;#1588;&amp;#1585;&amp;#1603;&amp;#1577; &amp;#1603;&amp;#1576;&amp;#1610;&amp;#1585;&amp;#1577;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1608;&amp;#1575;&amp;#1604;&amp;#1583;&amp;#1578;&amp;#1610; &amp;#1578;&amp;#1581;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1602;&amp;#1585;&amp;#1575;&amp;#1569;&amp;#1577; &amp;#1603;&amp;#1579;&amp;#1610;&amp;#1585;&amp;#1575;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1604;&amp;#1610; &amp;#1588;&amp;#1602;&amp;#1610;&amp;#1602; &amp;#1608;&amp;#1575;&amp;#1581;&amp;#1583; &amp;#1575;&amp;#1587;&amp;#1605;&amp;#1607; &amp;#1587;&amp;#1575;&amp;#1605;&amp;#1610;&lt;/p&gt;
@@ -487,7 +487,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1605;&amp;#1583;&amp;#1585;&amp;#1587;&amp;#1578;&amp;#1610; &amp;#1602;&amp;#1585;&amp;#1610;&amp;#1576;&amp;#1577; &amp;#1605;&amp;#1606; &amp;#1576;&amp;#1610;&amp;#1578;&amp;#1606;&amp;#1575;&lt;/font&gt;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1605;&amp;#1588;&amp;#1610; &amp;#1603;&amp;#1604; &amp;#1589;&amp;#1576;&amp;#1575;&amp;#1581; &amp;#1606;&amp;#1581;&amp;#1608; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1583;&amp;#1585;&amp;#1587;&amp;#1577;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1601;&amp;#1589;&amp;#1604; &amp;#1579;&amp;#1604;&amp;#1575;&amp;#1579;&amp;#1608;&amp;#1606; &amp;#1578;&amp;#1604;&amp;#1605;&amp;#1610;&amp;#1584;&amp;#1575; &amp;#1608;&amp;#1578;&amp;#1604;&amp;#1605;&amp;#1610;&amp;#1584;&amp;#1577;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1605;&amp;#1593;&amp;#1604;&amp;#1605;&amp;#1606;&amp;#1575; &amp;#1585;&amp;#1580;&amp;#1604; &amp;#1603;&amp;#1585;&amp;#1610;&amp;#1605; &amp;#1610;&amp;#1581;&amp;#1576; &amp;#1593;&amp;#1605;&amp;#1604;&amp;#1607;&lt;/font&gt;&lt;/p&gt;
@@ -503,7 +503,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1584;&amp;#1607;&amp;#1576;&amp;#1578; &amp;#1605;&amp;#1593; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1583;&amp;#1610; &amp;#1606;&amp;#1581;&amp;#1608; &amp;#1575;&amp;#1604;&amp;#1587;&amp;#1608;&amp;#1602;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1587;&amp;#1608;&amp;#1602; &amp;#1605;&amp;#1603;&amp;#1575;&amp;#1606; &amp;#1608;&amp;#1575;&amp;#1587;&amp;#1593; &amp;#1608;&amp;#1580;&amp;#1605;&amp;#1610;&amp;#1604;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1576;&amp;#1610;&amp;#1593; &amp;#1575;&amp;#1604;&amp;#1578;&amp;#1580;&amp;#1575;&amp;#1585; &amp;#1575;&amp;#1604;&amp;#1601;&amp;#1608;&amp;#1575;&amp;#1603;&amp;#1607; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1604;&amp;#1581;&amp;#1605; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1587;&amp;#1605;&amp;#1603;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1588;&amp;#1578;&amp;#1585;&amp;#1609; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1583;&amp;#1610; &amp;#1603;&amp;#1610;&amp;#1587;&amp;#1575; &amp;#1605;&amp;#1606; &amp;#1575;&amp;#1604;&amp;#1576;&amp;#1585;&amp;#1578;&amp;#1602;&amp;#1575;&amp;#1604;&lt;/p&gt;
@@ -519,7 +519,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1587;&amp;#1606;&amp;#1577; &amp;#1601;&amp;#1610;&amp;#1607;&amp;#1575; &amp;#1601;&amp;#1589;&amp;#1608;&amp;#1604; &amp;#1605;&amp;#1582;&amp;#1578;&amp;#1604;&amp;#1601;&amp;#1577;&lt;/font&gt;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1589;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1610;&amp;#1601; &amp;#1581;&amp;#1575;&amp;#1585; &amp;#1580;&amp;#1583;&amp;#1575;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1582;&amp;#1585;&amp;#1610;&amp;#1601; &amp;#1610;&amp;#1589;&amp;#1601;&amp;#1585; &amp;#1608;&amp;#1585;&amp;#1602; &amp;#1575;&amp;#1604;&amp;#1588;&amp;#1580;&amp;#1585;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1589;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1588;&amp;#1578;&amp;#1575;&amp;#1569; &amp;#1576;&amp;#1575;&amp;#1585;&amp;#1583; &amp;#1608;&amp;#1603;&amp;#1579;&amp;#1610;&amp;#1585; &amp;#1575;&amp;#1604;&amp;#1594;&amp;#1610;&amp;#1608;&amp;#1605;&lt;/font&gt;&lt;/p&gt;
@@ -535,7 +535,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1581;&amp;#1610;&amp;#1608;&amp;#1575;&amp;#1606;&amp;#1575;&amp;#1578; &amp;#1603;&amp;#1579;&amp;#1610;&amp;#1585;&amp;#1577; &amp;#1608;&amp;#1605;&amp;#1582;&amp;#1578;&amp;#1604;&amp;#1601;&amp;#1577;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1601;&amp;#1610;&amp;#1604; &amp;#1581;&amp;#1610;&amp;#1608;&amp;#1575;&amp;#1606; &amp;#1603;&amp;#1576;&amp;#1610;&amp;#1585; &amp;#1608;&amp;#1602;&amp;#1608;&amp;#1610;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1593;&amp;#1610;&amp;#1588; &amp;#1575;&amp;#1604;&amp;#1587;&amp;#1605;&amp;#1603; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1575;&amp;#1569;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1580;&amp;#1605;&amp;#1604; &amp;#1610;&amp;#1589;&amp;#1576;&amp;#1585; &amp;#1593;&amp;#1604;&amp;#1609; &amp;#1575;&amp;#1604;&amp;#1580;&amp;#1608;&amp;#1593;&lt;/p&gt;
@@ -551,7 +551,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1589;&amp;#1581;&amp;#1577; &amp;#1606;&amp;#1593;&amp;#1605;&amp;#1577; &amp;#1603;&amp;#1576;&amp;#1610;&amp;#1585;&amp;#1577; &amp;#1605;&amp;#1606; &amp;#1575;&amp;#1604;&amp;#1604;&amp;#1607;&lt;/font&gt;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1580;&amp;#1576; &amp;#1594;&amp;#1587;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1610;&amp;#1583;&amp;#1610;&amp;#1606; &amp;#1602;&amp;#1576;&amp;#1604; &amp;#1603;&amp;#1604; &amp;#1608;&amp;#1580;&amp;#1576;&amp;#1577;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1606;&amp;#1608;&amp;#1605; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1576;&amp;#1603;&amp;#1585; &amp;#1605;&amp;#1601;&amp;#1610;&amp;#1583; &amp;#1604;&amp;#1604;&amp;#1580;&amp;#1587;&amp;#1605;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1588;&amp;#1585;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1581;&amp;#1604;&amp;#1610;&amp;#1576; &amp;#1603;&amp;#1604; &amp;#1589;&amp;#1576;&amp;#1575;&amp;#1581;&lt;/font&gt;&lt;/p&gt;
@@ -567,7 +567,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1587;&amp;#1575;&amp;#1601;&amp;#1585;&amp;#1606;&amp;#1575; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1610;&amp;#1601; &amp;#1606;&amp;#1581;&amp;#1608; &amp;#1575;&amp;#1604;&amp;#1576;&amp;#1581;&amp;#1585;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1585;&amp;#1603;&amp;#1576;&amp;#1606;&amp;#1575; &amp;#1575;&amp;#1604;&amp;#1587;&amp;#1610;&amp;#1575;&amp;#1585;&amp;#1577; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1576;&amp;#1575;&amp;#1581; &amp;#1575;&amp;#1604;&amp;#1576;&amp;#1575;&amp;#1603;&amp;#1585;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1603;&amp;#1575;&amp;#1606; &amp;#1575;&amp;#1604;&amp;#1580;&amp;#1608; &amp;#1580;&amp;#1605;&amp;#1610;&amp;#1604;&amp;#1575; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1587;&amp;#1605;&amp;#1575;&amp;#1569; &amp;#1589;&amp;#1575;&amp;#1601;&amp;#1610;&amp;#1577;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1575;&amp;#1607;&amp;#1583;&amp;#1606;&amp;#1575; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1585;&amp;#1610;&amp;#1601; &amp;#1581;&amp;#1602;&amp;#1608;&amp;#1604;&amp;#1575; &amp;#1608;&amp;#1575;&amp;#1587;&amp;#1593;&amp;#1577;&lt;/p&gt;
@@ -583,7 +583,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1593;&amp;#1605;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1601;&amp;#1604;&amp;#1575;&amp;#1581; &amp;#1601;&amp;#1610; &amp;#1581;&amp;#1602;&amp;#1604;&amp;#1607; &amp;#1605;&amp;#1606; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1576;&amp;#1575;&amp;#1581;&lt;/font&gt;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1581;&amp;#1585;&amp;#1579; &amp;#1575;&amp;#1604;&amp;#1581;&amp;#1602;&amp;#1604; &amp;#1608;&amp;#1610;&amp;#1587;&amp;#1602;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1588;&amp;#1580;&amp;#1585;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1581;&amp;#1589;&amp;#1583; &amp;#1575;&amp;#1604;&amp;#1602;&amp;#1605;&amp;#1581; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1610;&amp;#1601;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1585;&amp;#1576;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1601;&amp;#1604;&amp;#1575;&amp;#1581; &amp;#1575;&amp;#1604;&amp;#1576;&amp;#1602;&amp;#1585; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1594;&amp;#1606;&amp;#1605;&lt;/font&gt;&lt;/p&gt;
@@ -599,7 +599,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1605;&amp;#1583;&amp;#1610;&amp;#1606;&amp;#1578;&amp;#1606;&amp;#1575; &amp;#1603;&amp;#1576;&amp;#1610;&amp;#1585;&amp;#1577; &amp;#1608;&amp;#1580;&amp;#1605;&amp;#1610;&amp;#1604;&amp;#1577;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1610;&amp;#1607;&amp;#1575; &amp;#1588;&amp;#1608;&amp;#1575;&amp;#1585;&amp;#1593; &amp;#1608;&amp;#1575;&amp;#1587;&amp;#1593;&amp;#1577; &amp;#1608;&amp;#1606;&amp;#1592;&amp;#1610;&amp;#1601;&amp;#1577;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1610; &amp;#1602;&amp;#1604;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1583;&amp;#1610;&amp;#1606;&amp;#1577; &amp;#1605;&amp;#1587;&amp;#1580;&amp;#1583; &amp;#1602;&amp;#1583;&amp;#1610;&amp;#1605;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1602;&amp;#1585;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1587;&amp;#1580;&amp;#1583; &amp;#1587;&amp;#1608;&amp;#1602; &amp;#1603;&amp;#1576;&amp;#1610;&amp;#1585;&lt;/p&gt;
@@ -615,7 +615,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1576;&amp;#1581;&amp;#1585; &amp;#1608;&amp;#1575;&amp;#1587;&amp;#1593; &amp;#1608;&amp;#1593;&amp;#1605;&amp;#1610;&amp;#1602;&lt;/font&gt;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1610;&amp;#1607; &amp;#1587;&amp;#1605;&amp;#1603; &amp;#1603;&amp;#1579;&amp;#1610;&amp;#1585; &amp;#1608;&amp;#1605;&amp;#1604;&amp;#1608;&amp;#1606;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1582;&amp;#1585;&amp;#1580; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1610;&amp;#1575;&amp;#1583;&amp;#1608;&amp;#1606; &amp;#1604;&amp;#1604;&amp;#1589;&amp;#1610;&amp;#1583; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1601;&amp;#1580;&amp;#1585;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1585;&amp;#1605;&amp;#1608;&amp;#1606; &amp;#1575;&amp;#1604;&amp;#1588;&amp;#1576;&amp;#1575;&amp;#1603; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1575;&amp;#1569;&lt;/font&gt;&lt;/p&gt;
@@ -631,7 +631,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1602;&amp;#1585;&amp;#1575;&amp;#1569;&amp;#1577; &amp;#1594;&amp;#1584;&amp;#1575;&amp;#1569; &amp;#1575;&amp;#1604;&amp;#1593;&amp;#1602;&amp;#1604;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1603;&amp;#1578;&amp;#1575;&amp;#1576; &amp;#1589;&amp;#1583;&amp;#1610;&amp;#1602; &amp;#1604;&amp;#1575; &amp;#1610;&amp;#1582;&amp;#1608;&amp;#1606;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1603;&amp;#1578;&amp;#1576;&amp;#1577; &amp;#1603;&amp;#1578;&amp;#1576; &amp;#1605;&amp;#1606; &amp;#1603;&amp;#1604; &amp;#1606;&amp;#1608;&amp;#1593;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1588;&amp;#1578;&amp;#1585;&amp;#1610;&amp;#1578; &amp;#1603;&amp;#1578;&amp;#1575;&amp;#1576;&amp;#1575; &amp;#1580;&amp;#1583;&amp;#1610;&amp;#1583;&amp;#1575; &amp;#1605;&amp;#1606; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1603;&amp;#1578;&amp;#1576;&amp;#1577;&lt;/p&gt;
@@ -647,7 +647,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1605;&amp;#1587;&amp;#1580;&amp;#1583; &amp;#1576;&amp;#1610;&amp;#1578; &amp;#1575;&amp;#1604;&amp;#1604;&amp;#1607;&lt;/font&gt;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1584;&amp;#1607;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1587;&amp;#1604;&amp;#1605;&amp;#1608;&amp;#1606; &amp;#1604;&amp;#1604;&amp;#1605;&amp;#1587;&amp;#1580;&amp;#1583; &amp;#1603;&amp;#1604; &amp;#1580;&amp;#1605;&amp;#1593;&amp;#1577;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1589;&amp;#1604;&amp;#1610; &amp;#1582;&amp;#1605;&amp;#1587; &amp;#1589;&amp;#1604;&amp;#1608;&amp;#1575;&amp;#1578; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1610;&amp;#1608;&amp;#1605;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1589;&amp;#1604;&amp;#1575;&amp;#1577; &amp;#1606;&amp;#1608;&amp;#1585; &amp;#1604;&amp;#1604;&amp;#1602;&amp;#1604;&amp;#1576;&lt;/font&gt;&lt;/p&gt;
@@ -663,7 +663,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1589;&amp;#1583;&amp;#1610;&amp;#1602; &amp;#1575;&amp;#1604;&amp;#1608;&amp;#1601;&amp;#1610; &amp;#1606;&amp;#1593;&amp;#1605;&amp;#1577; &amp;#1605;&amp;#1606; &amp;#1575;&amp;#1604;&amp;#1604;&amp;#1607;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1604;&amp;#1610; &amp;#1589;&amp;#1583;&amp;#1610;&amp;#1602; &amp;#1575;&amp;#1587;&amp;#1605;&amp;#1607; &amp;#1593;&amp;#1605;&amp;#1585;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1604;&amp;#1593;&amp;#1576; &amp;#1605;&amp;#1593;&amp;#1575; &amp;#1603;&amp;#1604; &amp;#1610;&amp;#1608;&amp;#1605; &amp;#1576;&amp;#1593;&amp;#1583; &amp;#1575;&amp;#1604;&amp;#1583;&amp;#1585;&amp;#1587;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1587;&amp;#1575;&amp;#1593;&amp;#1583;&amp;#1606;&amp;#1610; &amp;#1601;&amp;#1610; &amp;#1581;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1608;&amp;#1575;&amp;#1580;&amp;#1576;&lt;/p&gt;
@@ -679,7 +679,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1578;&amp;#1606;&amp;#1575;&amp;#1608;&amp;#1604; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1576;&amp;#1575;&amp;#1581; &amp;#1575;&amp;#1604;&amp;#1581;&amp;#1604;&amp;#1610;&amp;#1576; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1593;&amp;#1587;&amp;#1604;&lt;/font&gt;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1581;&amp;#1576; &amp;#1588;&amp;#1602;&amp;#1610;&amp;#1602;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1580;&amp;#1576;&amp;#1606; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1593;&amp;#1587;&amp;#1604;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1594;&amp;#1583;&amp;#1575;&amp;#1569; &amp;#1606;&amp;#1578;&amp;#1606;&amp;#1575;&amp;#1608;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1587;&amp;#1605;&amp;#1603; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1604;&amp;#1581;&amp;#1605;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1593;&amp;#1583; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1583;&amp;#1578;&amp;#1610; &amp;#1588;&amp;#1608;&amp;#1585;&amp;#1576;&amp;#1577; &amp;#1575;&amp;#1604;&amp;#1593;&amp;#1583;&amp;#1587;&lt;/font&gt;&lt;/p&gt;
@@ -695,7 +695,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1580;&amp;#1605;&amp;#1593;&amp;#1578; &amp;#1575;&amp;#1604;&amp;#1594;&amp;#1610;&amp;#1608;&amp;#1605; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1587;&amp;#1605;&amp;#1575;&amp;#1569;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1607;&amp;#1576;&amp;#1578; &amp;#1585;&amp;#1610;&amp;#1581; &amp;#1576;&amp;#1575;&amp;#1585;&amp;#1583;&amp;#1577;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1585;&amp;#1581; &amp;#1575;&amp;#1604;&amp;#1601;&amp;#1604;&amp;#1575;&amp;#1581;&amp;#1608;&amp;#1606; &amp;#1576;&amp;#1575;&amp;#1604;&amp;#1594;&amp;#1610;&amp;#1579;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1576;&amp;#1578;&amp;#1604;&amp;#1578; &amp;#1575;&amp;#1604;&amp;#1588;&amp;#1608;&amp;#1575;&amp;#1585;&amp;#1593; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1576;&amp;#1610;&amp;#1608;&amp;#1578;&lt;/p&gt;
@@ -711,7 +711,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1604;&amp;#1610;&amp;#1604; &amp;#1578;&amp;#1592;&amp;#1607;&amp;#1585; &amp;#1575;&amp;#1604;&amp;#1606;&amp;#1580;&amp;#1608;&amp;#1605;&lt;/font&gt;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1602;&amp;#1605;&amp;#1585; &amp;#1610;&amp;#1606;&amp;#1610;&amp;#1585; &amp;#1575;&amp;#1604;&amp;#1587;&amp;#1605;&amp;#1575;&amp;#1569;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1580;&amp;#1604;&amp;#1587; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1581;&amp;#1583;&amp;#1610;&amp;#1602;&amp;#1577; &amp;#1604;&amp;#1610;&amp;#1604;&amp;#1575;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1581;&amp;#1575;&amp;#1608;&amp;#1604; &amp;#1593;&amp;#1583; &amp;#1575;&amp;#1604;&amp;#1606;&amp;#1580;&amp;#1608;&amp;#1605; &amp;#1601;&amp;#1604;&amp;#1575; &amp;#1606;&amp;#1602;&amp;#1583;&amp;#1585;&lt;/font&gt;&lt;/p&gt;
@@ -727,7 +727,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1593;&amp;#1585; &amp;#1588;&amp;#1602;&amp;#1610;&amp;#1602;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1594;&amp;#1610;&amp;#1585; &amp;#1576;&amp;#1575;&amp;#1604;&amp;#1581;&amp;#1605;&amp;#1609;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1581;&amp;#1605;&amp;#1604;&amp;#1578;&amp;#1607; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1583;&amp;#1578;&amp;#1610; &amp;#1606;&amp;#1581;&amp;#1608; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1587;&amp;#1578;&amp;#1588;&amp;#1601;&amp;#1609;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1581;&amp;#1589;&amp;#1607; &amp;#1575;&amp;#1604;&amp;#1583;&amp;#1603;&amp;#1578;&amp;#1608;&amp;#1585; &amp;#1576;&amp;#1593;&amp;#1606;&amp;#1575;&amp;#1610;&amp;#1577;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1603;&amp;#1578;&amp;#1576; &amp;#1604;&amp;#1607; &amp;#1593;&amp;#1604;&amp;#1575;&amp;#1580;&amp;#1575; &amp;#1605;&amp;#1601;&amp;#1610;&amp;#1583;&amp;#1575;&lt;/p&gt;
@@ -743,7 +743,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1593;&amp;#1610;&amp;#1583; &amp;#1610;&amp;#1608;&amp;#1605; &amp;#1601;&amp;#1585;&amp;#1581; &amp;#1608;&amp;#1587;&amp;#1585;&amp;#1608;&amp;#1585;&lt;/font&gt;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1604;&amp;#1576;&amp;#1587; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1593;&amp;#1610;&amp;#1583; &amp;#1579;&amp;#1610;&amp;#1575;&amp;#1576;&amp;#1575; &amp;#1580;&amp;#1583;&amp;#1610;&amp;#1583;&amp;#1577;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1589;&amp;#1604;&amp;#1610; &amp;#1589;&amp;#1604;&amp;#1575;&amp;#1577; &amp;#1575;&amp;#1604;&amp;#1593;&amp;#1610;&amp;#1583; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1587;&amp;#1580;&amp;#1583;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1593;&amp;#1575;&amp;#1610;&amp;#1583; &amp;#1575;&amp;#1604;&amp;#1580;&amp;#1610;&amp;#1585;&amp;#1575;&amp;#1606; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1585;&amp;#1601;&amp;#1575;&amp;#1602;&lt;/font&gt;&lt;/p&gt;
@@ -759,7 +759,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1610; &amp;#1581;&amp;#1583;&amp;#1610;&amp;#1602;&amp;#1578;&amp;#1606;&amp;#1575; &amp;#1588;&amp;#1580;&amp;#1585;&amp;#1577; &amp;#1603;&amp;#1576;&amp;#1610;&amp;#1585;&amp;#1577;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1581;&amp;#1578;&amp;#1607;&amp;#1575; &amp;#1606;&amp;#1580;&amp;#1604;&amp;#1587; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1610;&amp;#1601;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1592;&amp;#1604;&amp;#1607;&amp;#1575; &amp;#1576;&amp;#1575;&amp;#1585;&amp;#1583; &amp;#1608;&amp;#1580;&amp;#1605;&amp;#1610;&amp;#1604;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1587;&amp;#1603;&amp;#1606; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1588;&amp;#1580;&amp;#1585;&amp;#1577; &amp;#1593;&amp;#1589;&amp;#1601;&amp;#1608;&amp;#1585; &amp;#1589;&amp;#1594;&amp;#1610;&amp;#1585;&lt;/p&gt;
@@ -775,7 +775,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1608;&amp;#1602;&amp;#1578; &amp;#1579;&amp;#1605;&amp;#1610;&amp;#1606; &amp;#1580;&amp;#1583;&amp;#1575;&lt;/font&gt;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1610;&amp;#1608;&amp;#1605; &amp;#1601;&amp;#1610;&amp;#1607; &amp;#1604;&amp;#1610;&amp;#1604; &amp;#1608;&amp;#1606;&amp;#1607;&amp;#1575;&amp;#1585;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1587;&amp;#1578;&amp;#1610;&amp;#1602;&amp;#1592; &amp;#1605;&amp;#1576;&amp;#1603;&amp;#1585;&amp;#1575; &amp;#1603;&amp;#1604; &amp;#1589;&amp;#1576;&amp;#1575;&amp;#1581;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1584;&amp;#1607;&amp;#1576; &amp;#1604;&amp;#1604;&amp;#1593;&amp;#1605;&amp;#1604; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1608;&amp;#1593;&amp;#1583;&lt;/font&gt;&lt;/p&gt;
@@ -791,7 +791,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1576;&amp;#1604;&amp;#1575;&amp;#1583;&amp;#1610; &amp;#1580;&amp;#1605;&amp;#1610;&amp;#1604;&amp;#1577; &amp;#1608;&amp;#1594;&amp;#1575;&amp;#1604;&amp;#1610;&amp;#1577;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1610;&amp;#1607;&amp;#1575; &amp;#1580;&amp;#1576;&amp;#1575;&amp;#1604; &amp;#1593;&amp;#1575;&amp;#1604;&amp;#1610;&amp;#1577; &amp;#1608;&amp;#1587;&amp;#1607;&amp;#1608;&amp;#1604; &amp;#1608;&amp;#1575;&amp;#1587;&amp;#1593;&amp;#1577;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1580;&amp;#1585;&amp;#1610; &amp;#1601;&amp;#1610;&amp;#1607;&amp;#1575; &amp;#1606;&amp;#1607;&amp;#1585; &amp;#1603;&amp;#1576;&amp;#1610;&amp;#1585;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1593;&amp;#1576;&amp;#1607;&amp;#1575; &amp;#1603;&amp;#1585;&amp;#1610;&amp;#1605; &amp;#1608;&amp;#1610;&amp;#1581;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1587;&amp;#1604;&amp;#1575;&amp;#1605;&lt;/p&gt;

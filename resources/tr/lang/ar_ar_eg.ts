@@ -386,7 +386,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1585;&amp;#1603;&amp;#1576; &amp;#1587;&amp;#1605;&amp;#1610;&amp;#1585; &amp;#1575;&amp;#1604;&amp;#1587;&amp;#1610;&amp;#1575;&amp;#1585;&amp;#1577; &amp;#1605;&amp;#1593; &amp;#1586;&amp;#1605;&amp;#1610;&amp;#1604;&amp;#1607;&lt;/font&gt;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1585;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1576;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1588;&amp;#1575;&amp;#1610; &amp;#1587;&amp;#1575;&amp;#1582;&amp;#1606;&amp;#1575;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1580;&amp;#1604;&amp;#1587; &amp;#1575;&amp;#1604;&amp;#1585;&amp;#1580;&amp;#1575;&amp;#1604; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1602;&amp;#1575;&amp;#1607;&amp;#1610; &amp;#1603;&amp;#1604; &amp;#1604;&amp;#1610;&amp;#1604;&amp;#1577;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1587;&amp;#1603;&amp;#1606; &amp;#1585;&amp;#1610;&amp;#1605; &amp;#1601;&amp;#1610; &amp;#1576;&amp;#1610;&amp;#1578; &amp;#1580;&amp;#1605;&amp;#1610;&amp;#1604; &amp;#1602;&amp;#1585;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1606;&amp;#1607;&amp;#1585;&lt;/font&gt;&lt;/p&gt;
@@ -403,7 +403,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1605;&amp;#1588;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1608;&amp;#1604;&amp;#1583; &amp;#1606;&amp;#1581;&amp;#1608; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1583;&amp;#1585;&amp;#1587;&amp;#1577; &amp;#1603;&amp;#1604; &amp;#1589;&amp;#1576;&amp;#1575;&amp;#1581;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1591;&amp;#1576;&amp;#1582; &amp;#1580;&amp;#1583;&amp;#1578;&amp;#1610; &amp;#1591;&amp;#1593;&amp;#1575;&amp;#1605;&amp;#1575; &amp;#1588;&amp;#1607;&amp;#1610;&amp;#1575; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1591;&amp;#1576;&amp;#1582;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1590;&amp;#1585;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1604;&amp;#1575;&amp;#1593;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1603;&amp;#1585;&amp;#1577; &amp;#1576;&amp;#1602;&amp;#1608;&amp;#1577;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1594;&amp;#1575;&amp;#1576;&amp;#1578; &amp;#1575;&amp;#1604;&amp;#1588;&amp;#1605;&amp;#1587; &amp;#1582;&amp;#1604;&amp;#1601; &amp;#1575;&amp;#1604;&amp;#1580;&amp;#1576;&amp;#1604;&lt;/p&gt;
@@ -432,7 +432,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1584;&amp;#1607;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1608;&amp;#1604;&amp;#1583; &amp;#1605;&amp;#1593; &amp;#1589;&amp;#1583;&amp;#1610;&amp;#1602;&amp;#1607; &amp;#1604;&amp;#1604;&amp;#1587;&amp;#1576;&amp;#1575;&amp;#1581;&amp;#1577;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1590;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1602;&amp;#1605;&amp;#1585; &amp;#1605;&amp;#1606;&amp;#1610;&amp;#1585; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1604;&amp;#1610;&amp;#1604;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1581;&amp;#1585;&amp;#1579; &amp;#1575;&amp;#1604;&amp;#1601;&amp;#1604;&amp;#1575;&amp;#1581; &amp;#1581;&amp;#1602;&amp;#1604;&amp;#1607;   &amp;#1603;&amp;#1604; &amp;#1589;&amp;#1576;&amp;#1575;&amp;#1581;&lt;/p&gt;
@@ -450,7 +450,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1580;&amp;#1608; &amp;#1589;&amp;#1575;&amp;#1601; &amp;#1601;&amp;#1610; &amp;#1601;&amp;#1589;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1585;&amp;#1576;&amp;#1610;&amp;#1593;&lt;/font&gt;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1581;&amp;#1601;&amp;#1592; &amp;#1575;&amp;#1604;&amp;#1578;&amp;#1604;&amp;#1605;&amp;#1610;&amp;#1584; &amp;#1583;&amp;#1585;&amp;#1587;&amp;#1607; &amp;#1580;&amp;#1610;&amp;#1583;&amp;#1575;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1594;&amp;#1587;&amp;#1604; &amp;#1582;&amp;#1575;&amp;#1604;&amp;#1583; &amp;#1610;&amp;#1583;&amp;#1610;&amp;#1607; &amp;#1576;&amp;#1575;&amp;#1604;&amp;#1589;&amp;#1575;&amp;#1576;&amp;#1608;&amp;#1606; &amp;#1580;&amp;#1610;&amp;#1583;&amp;#1575;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1585;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1608;&amp;#1604;&amp;#1583; &amp;#1603;&amp;#1608;&amp;#1576;&amp;#1575; &amp;#1605;&amp;#1606; &amp;#1575;&amp;#1604;&amp;#1581;&amp;#1604;&amp;#1610;&amp;#1576;&lt;/font&gt;&lt;/p&gt;
@@ -474,7 +474,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1605;&amp;#1583;&amp;#1585;&amp;#1587;&amp;#1578;&amp;#1610; &amp;#1602;&amp;#1585;&amp;#1610;&amp;#1576;&amp;#1577; &amp;#1605;&amp;#1606; &amp;#1576;&amp;#1610;&amp;#1578;&amp;#1606;&amp;#1575;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1605;&amp;#1588;&amp;#1610; &amp;#1603;&amp;#1604; &amp;#1589;&amp;#1576;&amp;#1575;&amp;#1581; &amp;#1606;&amp;#1581;&amp;#1608; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1583;&amp;#1585;&amp;#1587;&amp;#1577;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1601;&amp;#1589;&amp;#1604; &amp;#1579;&amp;#1604;&amp;#1575;&amp;#1579;&amp;#1608;&amp;#1606; &amp;#1578;&amp;#1604;&amp;#1605;&amp;#1610;&amp;#1584;&amp;#1575; &amp;#1608;&amp;#1578;&amp;#1604;&amp;#1605;&amp;#1610;&amp;#1584;&amp;#1577;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1605;&amp;#1593;&amp;#1604;&amp;#1605;&amp;#1606;&amp;#1575; &amp;#1585;&amp;#1580;&amp;#1604; &amp;#1603;&amp;#1585;&amp;#1610;&amp;#1605; &amp;#1610;&amp;#1581;&amp;#1576; &amp;#1593;&amp;#1605;&amp;#1604;&amp;#1607;&lt;/p&gt;
@@ -490,7 +490,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1584;&amp;#1607;&amp;#1576;&amp;#1578; &amp;#1605;&amp;#1593; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1583;&amp;#1610; &amp;#1606;&amp;#1581;&amp;#1608; &amp;#1575;&amp;#1604;&amp;#1587;&amp;#1608;&amp;#1602;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1587;&amp;#1608;&amp;#1602; &amp;#1605;&amp;#1603;&amp;#1575;&amp;#1606; &amp;#1608;&amp;#1575;&amp;#1587;&amp;#1593; &amp;#1608;&amp;#1580;&amp;#1605;&amp;#1610;&amp;#1604;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1576;&amp;#1610;&amp;#1593; &amp;#1575;&amp;#1604;&amp;#1578;&amp;#1580;&amp;#1575;&amp;#1585; &amp;#1575;&amp;#1604;&amp;#1601;&amp;#1608;&amp;#1575;&amp;#1603;&amp;#1607; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1604;&amp;#1581;&amp;#1605; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1587;&amp;#1605;&amp;#1603;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1593;&amp;#1604;&amp;#1605; &amp;#1606;&amp;#1608;&amp;#1585; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1580;&amp;#1607;&amp;#1604; &amp;#1592;&amp;#1604;&amp;#1575;&amp;#1605;&lt;/p&gt;
@@ -506,7 +506,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1587;&amp;#1606;&amp;#1577; &amp;#1601;&amp;#1610;&amp;#1607;&amp;#1575; &amp;#1601;&amp;#1589;&amp;#1608;&amp;#1604; &amp;#1605;&amp;#1582;&amp;#1578;&amp;#1604;&amp;#1601;&amp;#1577;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1589;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1610;&amp;#1601; &amp;#1581;&amp;#1575;&amp;#1585; &amp;#1580;&amp;#1583;&amp;#1575;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1582;&amp;#1585;&amp;#1610;&amp;#1601; &amp;#1610;&amp;#1589;&amp;#1601;&amp;#1585; &amp;#1608;&amp;#1585;&amp;#1602; &amp;#1575;&amp;#1604;&amp;#1588;&amp;#1580;&amp;#1585;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1593;&amp;#1602;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1587;&amp;#1604;&amp;#1610;&amp;#1605; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1580;&amp;#1587;&amp;#1605; &amp;#1575;&amp;#1604;&amp;#1587;&amp;#1604;&amp;#1610;&amp;#1605;&lt;/p&gt;
@@ -522,7 +522,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1581;&amp;#1610;&amp;#1608;&amp;#1575;&amp;#1606;&amp;#1575;&amp;#1578; &amp;#1603;&amp;#1579;&amp;#1610;&amp;#1585;&amp;#1577; &amp;#1608;&amp;#1605;&amp;#1582;&amp;#1578;&amp;#1604;&amp;#1601;&amp;#1577;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1601;&amp;#1610;&amp;#1604; &amp;#1581;&amp;#1610;&amp;#1608;&amp;#1575;&amp;#1606; &amp;#1603;&amp;#1576;&amp;#1610;&amp;#1585; &amp;#1608;&amp;#1602;&amp;#1608;&amp;#1610;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1583; &amp;#1575;&amp;#1604;&amp;#1604;&amp;#1607; &amp;#1605;&amp;#1593; &amp;#1575;&amp;#1604;&amp;#1580;&amp;#1605;&amp;#1575;&amp;#1593;&amp;#1577;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1582;&amp;#1610;&amp;#1585; &amp;#1575;&amp;#1604;&amp;#1603;&amp;#1604;&amp;#1575;&amp;#1605; &amp;#1605;&amp;#1575; &amp;#1602;&amp;#1604; &amp;#1608;&amp;#1583;&amp;#1604;&lt;/p&gt;
@@ -538,7 +538,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1589;&amp;#1581;&amp;#1577; &amp;#1606;&amp;#1593;&amp;#1605;&amp;#1577; &amp;#1603;&amp;#1576;&amp;#1610;&amp;#1585;&amp;#1577; &amp;#1605;&amp;#1606; &amp;#1575;&amp;#1604;&amp;#1604;&amp;#1607;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1580;&amp;#1576; &amp;#1594;&amp;#1587;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1610;&amp;#1583;&amp;#1610;&amp;#1606; &amp;#1602;&amp;#1576;&amp;#1604; &amp;#1603;&amp;#1604; &amp;#1608;&amp;#1580;&amp;#1576;&amp;#1577;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1606;&amp;#1608;&amp;#1605; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1576;&amp;#1603;&amp;#1585; &amp;#1605;&amp;#1601;&amp;#1610;&amp;#1583; &amp;#1604;&amp;#1604;&amp;#1580;&amp;#1587;&amp;#1605;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1588;&amp;#1585;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1581;&amp;#1604;&amp;#1610;&amp;#1576; &amp;#1603;&amp;#1604; &amp;#1589;&amp;#1576;&amp;#1575;&amp;#1581;&lt;/p&gt;
@@ -554,7 +554,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1587;&amp;#1575;&amp;#1601;&amp;#1585;&amp;#1606;&amp;#1575; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1610;&amp;#1601; &amp;#1606;&amp;#1581;&amp;#1608; &amp;#1575;&amp;#1604;&amp;#1576;&amp;#1581;&amp;#1585;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1585;&amp;#1603;&amp;#1576;&amp;#1606;&amp;#1575; &amp;#1575;&amp;#1604;&amp;#1587;&amp;#1610;&amp;#1575;&amp;#1585;&amp;#1577; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1576;&amp;#1575;&amp;#1581; &amp;#1575;&amp;#1604;&amp;#1576;&amp;#1575;&amp;#1603;&amp;#1585;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1593;&amp;#1604;&amp;#1605; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1594;&amp;#1585; &amp;#1603;&amp;#1575;&amp;#1604;&amp;#1606;&amp;#1602;&amp;#1588; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1581;&amp;#1580;&amp;#1585;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1575;&amp;#1607;&amp;#1583;&amp;#1606;&amp;#1575; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1585;&amp;#1610;&amp;#1601; &amp;#1581;&amp;#1602;&amp;#1608;&amp;#1604;&amp;#1575; &amp;#1608;&amp;#1575;&amp;#1587;&amp;#1593;&amp;#1577;&lt;/p&gt;
@@ -570,7 +570,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1593;&amp;#1605;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1601;&amp;#1604;&amp;#1575;&amp;#1581; &amp;#1601;&amp;#1610; &amp;#1581;&amp;#1602;&amp;#1604;&amp;#1607; &amp;#1605;&amp;#1606; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1576;&amp;#1575;&amp;#1581;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1581;&amp;#1585;&amp;#1579; &amp;#1575;&amp;#1604;&amp;#1581;&amp;#1602;&amp;#1604; &amp;#1608;&amp;#1610;&amp;#1587;&amp;#1602;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1588;&amp;#1580;&amp;#1585;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1581;&amp;#1589;&amp;#1583; &amp;#1575;&amp;#1604;&amp;#1602;&amp;#1605;&amp;#1581; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1610;&amp;#1601;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1585;&amp;#1576;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1601;&amp;#1604;&amp;#1575;&amp;#1581; &amp;#1575;&amp;#1604;&amp;#1576;&amp;#1602;&amp;#1585; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1594;&amp;#1606;&amp;#1605;&lt;/p&gt;
@@ -586,7 +586,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1605;&amp;#1583;&amp;#1610;&amp;#1606;&amp;#1578;&amp;#1606;&amp;#1575; &amp;#1603;&amp;#1576;&amp;#1610;&amp;#1585;&amp;#1577; &amp;#1608;&amp;#1580;&amp;#1605;&amp;#1610;&amp;#1604;&amp;#1577;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1610;&amp;#1607;&amp;#1575; &amp;#1588;&amp;#1608;&amp;#1575;&amp;#1585;&amp;#1593; &amp;#1608;&amp;#1575;&amp;#1587;&amp;#1593;&amp;#1577; &amp;#1608;&amp;#1606;&amp;#1592;&amp;#1610;&amp;#1601;&amp;#1577;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1610; &amp;#1602;&amp;#1604;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1583;&amp;#1610;&amp;#1606;&amp;#1577; &amp;#1605;&amp;#1587;&amp;#1580;&amp;#1583; &amp;#1602;&amp;#1583;&amp;#1610;&amp;#1605;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1602;&amp;#1585;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1587;&amp;#1580;&amp;#1583; &amp;#1587;&amp;#1608;&amp;#1602; &amp;#1603;&amp;#1576;&amp;#1610;&amp;#1585;&lt;/p&gt;
@@ -602,7 +602,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1576;&amp;#1581;&amp;#1585; &amp;#1608;&amp;#1575;&amp;#1587;&amp;#1593; &amp;#1608;&amp;#1593;&amp;#1605;&amp;#1610;&amp;#1602;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1610;&amp;#1607; &amp;#1587;&amp;#1605;&amp;#1603; &amp;#1603;&amp;#1579;&amp;#1610;&amp;#1585; &amp;#1608;&amp;#1605;&amp;#1604;&amp;#1608;&amp;#1606;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1582;&amp;#1585;&amp;#1580; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1610;&amp;#1575;&amp;#1583;&amp;#1608;&amp;#1606; &amp;#1604;&amp;#1604;&amp;#1589;&amp;#1610;&amp;#1583; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1601;&amp;#1580;&amp;#1585;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1593;&amp;#1604;&amp;#1605;&amp;#1578; &amp;#1575;&amp;#1604;&amp;#1587;&amp;#1576;&amp;#1575;&amp;#1581;&amp;#1577; &amp;#1601;&amp;#1610; &amp;#1601;&amp;#1589;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1610;&amp;#1601;&lt;/p&gt;
@@ -618,7 +618,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1585;&amp;#1576; &amp;#1582;&amp;#1575;&amp;#1604;&amp;#1583; &amp;#1603;&amp;#1608;&amp;#1576;&amp;#1575; &amp;#1605;&amp;#1606; &amp;#1575;&amp;#1604;&amp;#1593;&amp;#1589;&amp;#1610;&amp;#1585;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1603;&amp;#1578;&amp;#1575;&amp;#1576; &amp;#1589;&amp;#1583;&amp;#1610;&amp;#1602; &amp;#1604;&amp;#1575; &amp;#1610;&amp;#1582;&amp;#1608;&amp;#1606;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1603;&amp;#1578;&amp;#1576;&amp;#1577; &amp;#1603;&amp;#1578;&amp;#1576; &amp;#1605;&amp;#1606; &amp;#1603;&amp;#1604; &amp;#1606;&amp;#1608;&amp;#1593;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1588;&amp;#1578;&amp;#1585;&amp;#1610;&amp;#1578; &amp;#1603;&amp;#1578;&amp;#1575;&amp;#1576;&amp;#1575; &amp;#1580;&amp;#1583;&amp;#1610;&amp;#1583;&amp;#1575; &amp;#1605;&amp;#1606; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1603;&amp;#1578;&amp;#1576;&amp;#1577;&lt;/p&gt;
@@ -634,7 +634,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1605;&amp;#1587;&amp;#1580;&amp;#1583; &amp;#1576;&amp;#1610;&amp;#1578; &amp;#1575;&amp;#1604;&amp;#1604;&amp;#1607;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1584;&amp;#1607;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1587;&amp;#1604;&amp;#1605;&amp;#1608;&amp;#1606; &amp;#1604;&amp;#1604;&amp;#1605;&amp;#1587;&amp;#1580;&amp;#1583; &amp;#1603;&amp;#1604; &amp;#1580;&amp;#1605;&amp;#1593;&amp;#1577;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1589;&amp;#1604;&amp;#1610; &amp;#1582;&amp;#1605;&amp;#1587; &amp;#1589;&amp;#1604;&amp;#1608;&amp;#1575;&amp;#1578; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1610;&amp;#1608;&amp;#1605;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1589;&amp;#1604;&amp;#1575;&amp;#1577; &amp;#1606;&amp;#1608;&amp;#1585; &amp;#1604;&amp;#1604;&amp;#1602;&amp;#1604;&amp;#1576;&lt;/p&gt;
@@ -650,7 +650,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1589;&amp;#1583;&amp;#1610;&amp;#1602; &amp;#1575;&amp;#1604;&amp;#1608;&amp;#1601;&amp;#1610; &amp;#1606;&amp;#1593;&amp;#1605;&amp;#1577; &amp;#1605;&amp;#1606; &amp;#1575;&amp;#1604;&amp;#1604;&amp;#1607;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1604;&amp;#1610; &amp;#1589;&amp;#1583;&amp;#1610;&amp;#1602; &amp;#1575;&amp;#1587;&amp;#1605;&amp;#1607; &amp;#1593;&amp;#1605;&amp;#1585;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1604;&amp;#1593;&amp;#1576; &amp;#1605;&amp;#1593;&amp;#1575; &amp;#1603;&amp;#1604; &amp;#1610;&amp;#1608;&amp;#1605; &amp;#1576;&amp;#1593;&amp;#1583; &amp;#1575;&amp;#1604;&amp;#1583;&amp;#1585;&amp;#1587;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1587;&amp;#1575;&amp;#1593;&amp;#1583;&amp;#1606;&amp;#1610; &amp;#1601;&amp;#1610; &amp;#1581;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1608;&amp;#1575;&amp;#1580;&amp;#1576;&lt;/p&gt;
@@ -666,7 +666,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1578;&amp;#1606;&amp;#1575;&amp;#1608;&amp;#1604; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1576;&amp;#1575;&amp;#1581; &amp;#1575;&amp;#1604;&amp;#1581;&amp;#1604;&amp;#1610;&amp;#1576; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1593;&amp;#1587;&amp;#1604;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1581;&amp;#1576; &amp;#1588;&amp;#1602;&amp;#1610;&amp;#1602;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1580;&amp;#1576;&amp;#1606; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1593;&amp;#1587;&amp;#1604;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1603;&amp;#1578;&amp;#1576; &amp;#1593;&amp;#1605;&amp;#1585; &amp;#1585;&amp;#1587;&amp;#1575;&amp;#1604;&amp;#1577; &amp;#1604;&amp;#1589;&amp;#1583;&amp;#1610;&amp;#1602;&amp;#1607;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1593;&amp;#1583; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1583;&amp;#1578;&amp;#1610; &amp;#1588;&amp;#1608;&amp;#1585;&amp;#1576;&amp;#1577; &amp;#1575;&amp;#1604;&amp;#1593;&amp;#1583;&amp;#1587;&lt;/p&gt;
@@ -682,7 +682,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1575;&amp;#1605; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1594;&amp;#1610;&amp;#1585; &amp;#1605;&amp;#1576;&amp;#1603;&amp;#1585;&amp;#1575;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1607;&amp;#1576;&amp;#1578; &amp;#1585;&amp;#1610;&amp;#1581; &amp;#1576;&amp;#1575;&amp;#1585;&amp;#1583;&amp;#1577;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1585;&amp;#1581; &amp;#1575;&amp;#1604;&amp;#1601;&amp;#1604;&amp;#1575;&amp;#1581;&amp;#1608;&amp;#1606; &amp;#1576;&amp;#1575;&amp;#1604;&amp;#1594;&amp;#1610;&amp;#1579;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1576;&amp;#1578;&amp;#1604;&amp;#1578; &amp;#1575;&amp;#1604;&amp;#1588;&amp;#1608;&amp;#1575;&amp;#1585;&amp;#1593; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1576;&amp;#1610;&amp;#1608;&amp;#1578;&lt;/p&gt;
@@ -698,7 +698,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1604;&amp;#1610;&amp;#1604; &amp;#1578;&amp;#1592;&amp;#1607;&amp;#1585; &amp;#1575;&amp;#1604;&amp;#1606;&amp;#1580;&amp;#1608;&amp;#1605;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1602;&amp;#1585;&amp;#1576; &amp;#1576;&amp;#1610;&amp;#1578;&amp;#1606;&amp;#1575; &amp;#1605;&amp;#1587;&amp;#1580;&amp;#1583; &amp;#1580;&amp;#1605;&amp;#1610;&amp;#1604;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1580;&amp;#1604;&amp;#1587; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1581;&amp;#1583;&amp;#1610;&amp;#1602;&amp;#1577; &amp;#1604;&amp;#1610;&amp;#1604;&amp;#1575;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1581;&amp;#1575;&amp;#1608;&amp;#1604; &amp;#1593;&amp;#1583; &amp;#1575;&amp;#1604;&amp;#1606;&amp;#1580;&amp;#1608;&amp;#1605; &amp;#1601;&amp;#1604;&amp;#1575; &amp;#1606;&amp;#1602;&amp;#1583;&amp;#1585;&lt;/p&gt;
@@ -714,7 +714,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1581;&amp;#1602;&amp;#1604; &amp;#1576;&amp;#1602;&amp;#1585; &amp;#1608;&amp;#1594;&amp;#1606;&amp;#1605; &amp;#1603;&amp;#1579;&amp;#1610;&amp;#1585;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1589;&amp;#1606;&amp;#1593; &amp;#1575;&amp;#1604;&amp;#1606;&amp;#1580;&amp;#1575;&amp;#1585; &amp;#1575;&amp;#1604;&amp;#1603;&amp;#1585;&amp;#1575;&amp;#1587;&amp;#1610; &amp;#1605;&amp;#1606; &amp;#1575;&amp;#1604;&amp;#1582;&amp;#1588;&amp;#1576;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1581;&amp;#1589;&amp;#1607; &amp;#1575;&amp;#1604;&amp;#1583;&amp;#1603;&amp;#1578;&amp;#1608;&amp;#1585; &amp;#1576;&amp;#1593;&amp;#1606;&amp;#1575;&amp;#1610;&amp;#1577;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1603;&amp;#1578;&amp;#1576; &amp;#1604;&amp;#1607; &amp;#1593;&amp;#1604;&amp;#1575;&amp;#1580;&amp;#1575; &amp;#1605;&amp;#1601;&amp;#1610;&amp;#1583;&amp;#1575;&lt;/p&gt;
@@ -730,7 +730,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1593;&amp;#1610;&amp;#1583; &amp;#1610;&amp;#1608;&amp;#1605; &amp;#1601;&amp;#1585;&amp;#1581; &amp;#1608;&amp;#1587;&amp;#1585;&amp;#1608;&amp;#1585;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1604;&amp;#1576;&amp;#1587; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1593;&amp;#1610;&amp;#1583; &amp;#1579;&amp;#1610;&amp;#1575;&amp;#1576;&amp;#1575; &amp;#1580;&amp;#1583;&amp;#1610;&amp;#1583;&amp;#1577;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1589;&amp;#1604;&amp;#1610; &amp;#1589;&amp;#1604;&amp;#1575;&amp;#1577; &amp;#1575;&amp;#1604;&amp;#1593;&amp;#1610;&amp;#1583; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1587;&amp;#1580;&amp;#1583;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1593;&amp;#1575;&amp;#1610;&amp;#1583; &amp;#1575;&amp;#1604;&amp;#1580;&amp;#1610;&amp;#1585;&amp;#1575;&amp;#1606; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1585;&amp;#1601;&amp;#1575;&amp;#1602;&lt;/p&gt;
@@ -746,7 +746,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1610; &amp;#1581;&amp;#1583;&amp;#1610;&amp;#1602;&amp;#1578;&amp;#1606;&amp;#1575; &amp;#1588;&amp;#1580;&amp;#1585;&amp;#1577; &amp;#1603;&amp;#1576;&amp;#1610;&amp;#1585;&amp;#1577;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1581;&amp;#1578;&amp;#1607;&amp;#1575; &amp;#1606;&amp;#1580;&amp;#1604;&amp;#1587; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1610;&amp;#1601;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1592;&amp;#1604;&amp;#1607;&amp;#1575; &amp;#1576;&amp;#1575;&amp;#1585;&amp;#1583; &amp;#1608;&amp;#1580;&amp;#1605;&amp;#1610;&amp;#1604;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1587;&amp;#1603;&amp;#1606; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1588;&amp;#1580;&amp;#1585;&amp;#1577; &amp;#1593;&amp;#1589;&amp;#1601;&amp;#1608;&amp;#1585; &amp;#1589;&amp;#1594;&amp;#1610;&amp;#1585;&lt;/p&gt;
@@ -762,7 +762,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1608;&amp;#1602;&amp;#1578; &amp;#1579;&amp;#1605;&amp;#1610;&amp;#1606; &amp;#1580;&amp;#1583;&amp;#1575;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1610;&amp;#1608;&amp;#1605; &amp;#1601;&amp;#1610;&amp;#1607; &amp;#1604;&amp;#1610;&amp;#1604; &amp;#1608;&amp;#1606;&amp;#1607;&amp;#1575;&amp;#1585;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1587;&amp;#1578;&amp;#1610;&amp;#1602;&amp;#1592; &amp;#1605;&amp;#1576;&amp;#1603;&amp;#1585;&amp;#1575; &amp;#1603;&amp;#1604; &amp;#1589;&amp;#1576;&amp;#1575;&amp;#1581;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1584;&amp;#1607;&amp;#1576; &amp;#1604;&amp;#1604;&amp;#1593;&amp;#1605;&amp;#1604; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1608;&amp;#1593;&amp;#1583;&lt;/p&gt;
@@ -778,7 +778,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1576;&amp;#1604;&amp;#1575;&amp;#1583;&amp;#1610; &amp;#1580;&amp;#1605;&amp;#1610;&amp;#1604;&amp;#1577; &amp;#1608;&amp;#1594;&amp;#1575;&amp;#1604;&amp;#1610;&amp;#1577;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1610;&amp;#1607;&amp;#1575; &amp;#1580;&amp;#1576;&amp;#1575;&amp;#1604; &amp;#1593;&amp;#1575;&amp;#1604;&amp;#1610;&amp;#1577; &amp;#1608;&amp;#1587;&amp;#1607;&amp;#1608;&amp;#1604; &amp;#1608;&amp;#1575;&amp;#1587;&amp;#1593;&amp;#1577;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1580;&amp;#1585;&amp;#1610; &amp;#1601;&amp;#1610;&amp;#1607;&amp;#1575; &amp;#1606;&amp;#1607;&amp;#1585; &amp;#1603;&amp;#1576;&amp;#1610;&amp;#1585;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1593;&amp;#1576;&amp;#1607;&amp;#1575; &amp;#1603;&amp;#1585;&amp;#1610;&amp;#1605; &amp;#1608;&amp;#1610;&amp;#1581;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1587;&amp;#1604;&amp;#1575;&amp;#1605;&lt;/p&gt;

@@ -385,7 +385,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1585;&amp;#1603;&amp;#1576; &amp;#1587;&amp;#1605;&amp;#1610;&amp;#1585; &amp;#1575;&amp;#1604;&amp;#1587;&amp;#1610;&amp;#1575;&amp;#1585;&amp;#1577; &amp;#1605;&amp;#1593; &amp;#1586;&amp;#1605;&amp;#1610;&amp;#1604;&amp;#1607;&lt;/font&gt;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1585;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1576;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1588;&amp;#1575;&amp;#1610; &amp;#1587;&amp;#1575;&amp;#1582;&amp;#1606;&amp;#1575;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1580;&amp;#1604;&amp;#1587; &amp;#1575;&amp;#1604;&amp;#1585;&amp;#1580;&amp;#1575;&amp;#1604; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1602;&amp;#1607;&amp;#1609; &amp;#1604;&amp;#1610;&amp;#1604;&amp;#1575;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1587;&amp;#1603;&amp;#1606; &amp;#1585;&amp;#1610;&amp;#1605; &amp;#1601;&amp;#1610; &amp;#1576;&amp;#1610;&amp;#1578; &amp;#1580;&amp;#1605;&amp;#1610;&amp;#1604; &amp;#1602;&amp;#1585;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1606;&amp;#1607;&amp;#1585;&lt;/font&gt;&lt;/p&gt;
@@ -402,7 +402,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1605;&amp;#1588;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1608;&amp;#1604;&amp;#1583; &amp;#1606;&amp;#1581;&amp;#1608; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1583;&amp;#1585;&amp;#1587;&amp;#1577; &amp;#1603;&amp;#1604; &amp;#1589;&amp;#1576;&amp;#1575;&amp;#1581;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1591;&amp;#1576;&amp;#1582; &amp;#1580;&amp;#1583;&amp;#1578;&amp;#1610; &amp;#1591;&amp;#1593;&amp;#1575;&amp;#1605;&amp;#1575; &amp;#1588;&amp;#1607;&amp;#1610;&amp;#1575; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1591;&amp;#1576;&amp;#1582;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1590;&amp;#1585;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1604;&amp;#1575;&amp;#1593;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1603;&amp;#1585;&amp;#1577; &amp;#1576;&amp;#1602;&amp;#1608;&amp;#1577;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1594;&amp;#1575;&amp;#1576;&amp;#1578; &amp;#1575;&amp;#1604;&amp;#1588;&amp;#1605;&amp;#1587; &amp;#1582;&amp;#1604;&amp;#1601; &amp;#1575;&amp;#1604;&amp;#1580;&amp;#1576;&amp;#1604;&lt;/p&gt;
@@ -431,7 +431,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1584;&amp;#1607;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1608;&amp;#1604;&amp;#1583; &amp;#1605;&amp;#1593; &amp;#1589;&amp;#1583;&amp;#1610;&amp;#1602;&amp;#1607; &amp;#1604;&amp;#1604;&amp;#1587;&amp;#1576;&amp;#1575;&amp;#1581;&amp;#1577;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1590;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1602;&amp;#1605;&amp;#1585; &amp;#1605;&amp;#1606;&amp;#1610;&amp;#1585; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1604;&amp;#1610;&amp;#1604;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1581;&amp;#1585;&amp;#1579; &amp;#1575;&amp;#1604;&amp;#1601;&amp;#1604;&amp;#1575;&amp;#1581; &amp;#1581;&amp;#1602;&amp;#1604;&amp;#1607;   &amp;#1603;&amp;#1604; &amp;#1589;&amp;#1576;&amp;#1575;&amp;#1581;&lt;/p&gt;
@@ -449,7 +449,7 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1587;&amp;#1605;&amp;#1575;&amp;#1569; &amp;#1589;&amp;#1575;&amp;#1601;&amp;#1610;&amp;#1577; &amp;#1601;&amp;#1610; &amp;#1601;&amp;#1589;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1585;&amp;#1576;&amp;#1610;&amp;#1593;&lt;/font&gt;&lt;/p&gt;
-&lt;p align=&quot;right&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1581;&amp;#1601;&amp;#1592; &amp;#1575;&amp;#1604;&amp;#1578;&amp;#1604;&amp;#1605;&amp;#1610;&amp;#1584; &amp;#1583;&amp;#1585;&amp;#1587;&amp;#1607; &amp;#1580;&amp;#1610;&amp;#1583;&amp;#1575;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1594;&amp;#1587;&amp;#1604; &amp;#1582;&amp;#1575;&amp;#1604;&amp;#1583; &amp;#1610;&amp;#1583;&amp;#1610;&amp;#1607; &amp;#1602;&amp;#1576;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1594;&amp;#1583;&amp;#1575;&amp;#1569;&lt;/font&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1585;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1608;&amp;#1604;&amp;#1583; &amp;#1603;&amp;#1608;&amp;#1576;&amp;#1575; &amp;#1605;&amp;#1606; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1575;&amp;#1569;&lt;/font&gt;&lt;/p&gt;
