@@ -31,19 +31,29 @@ void tst_ScanCode::xKeycodesBecomeSet1Codes_data()
     // Extended keys.
     QTest::newRow("keypad Enter") << 104u << 0x11C;
     QTest::newRow("right Ctrl") << 105u << 0x11D;
+    QTest::newRow("keypad slash") << 106u << 0x135;
     QTest::newRow("right Alt") << 108u << 0x138;
     QTest::newRow("Home") << 110u << 0x147;
     QTest::newRow("Up") << 111u << 0x148;
+    QTest::newRow("Page Up") << 112u << 0x149;
     QTest::newRow("Left") << 113u << 0x14B;
     QTest::newRow("Right") << 114u << 0x14D;
+    QTest::newRow("End") << 115u << 0x14F;
     QTest::newRow("Down") << 116u << 0x150;
+    QTest::newRow("Page Down") << 117u << 0x151;
+    QTest::newRow("Insert") << 118u << 0x152;
     QTest::newRow("Delete") << 119u << 0x153;
     QTest::newRow("left Windows") << 133u << 0x15B;
+    QTest::newRow("right Windows") << 134u << 0x15C;
     QTest::newRow("Menu") << 135u << 0x15D;
     // Codes with no set-1 counterpart.
     QTest::newRow("F13 range") << 97u << 0;
-    QTest::newRow("between extended keys") << 107u << 0;
+    QTest::newRow("Print") << 107u << 0;
+    QTest::newRow("line feed") << 109u << 0;
+    QTest::newRow("mute") << 121u << 0;
+    QTest::newRow("after the Windows keys") << 136u << 0;
     QTest::newRow("past the table") << 200u << 0;
+    QTest::newRow("huge") << 0xFFFFFFFFu << 0;
 }
 
 void tst_ScanCode::xKeycodesBecomeSet1Codes()

@@ -1,0 +1,299 @@
+#include "keyboard/keyboardmap.h"
+#include "support/testinit.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+struct CaptionRow
+{
+    const char *key;
+    const char16_t *pcPlain;
+    const char16_t *pcShifted;
+    const char16_t *macPlain;
+    const char16_t *macShifted;
+};
+
+// The captions of the 48 letter keys: the PC Arabic layout (English and Arabic interface) and the Macintosh one.
+const CaptionRow Captions[] = {
+    { "R1_1", u"\u0630", u"\u0651", u"\u00A7", u"\u00B1" },
+    { "R1_2", u"1", u"!", u"1", u"!" },
+    { "R1_3", u"2", u"@", u"2", u"@" },
+    { "R1_4", u"3", u"#", u"3", u"#" },
+    { "R1_5", u"4", u"$", u"4", u"$" },
+    { "R1_6", u"5", u"\u066A", u"5", u"\u066A" },
+    { "R1_7", u"6", u"^", u"6", u"^" },
+    { "R1_8", u"7", u"&&", u"7", u"&&" },
+    { "R1_9", u"8", u"*", u"8", u"*" },
+    { "R1_10", u"9", u")", u"9", u")" },
+    { "R1_11", u"0", u"(", u"0", u"(" },
+    { "R1_12", u"-", u"\u0640", u"-", u"\u0640" },
+    { "R1_13", u"=", u"+", u"=", u"+" },
+    { "R2_1", u"\u0636", u"\u064E", u"\u0636", u"\u064E" },
+    { "R2_2", u"\u0635", u"\u064B", u"\u0635", u"\u064B" },
+    { "R2_3", u"\u062B", u"\u064F", u"\u062B", u"\u0650" },
+    { "R2_4", u"\u0642", u"\u064C", u"\u0642", u"\u064D" },
+    { "R2_5", u"\u0641", u"\u0644", u"\u0641", u"\u064F" },
+    { "R2_6", u"\u063A", u"\u0625", u"\u063A", u"\u064C" },
+    { "R2_7", u"\u0639", u"\u2018", u"\u0639", u"\u0652" },
+    { "R2_8", u"\u0647", u"\u00F7", u"\u0647", u"\u0651" },
+    { "R2_9", u"\u062E", u"\u00D7", u"\u062E", u"]" },
+    { "R2_10", u"\u062D", u"\u061B", u"\u062D", u"[" },
+    { "R2_11", u"\u062C", u"<", u"\u062C", u"}" },
+    { "R2_12", u"\u062F", u">", u"\u0629", u"{" },
+    { "R3_1", u"\u0634", u"\u0650", u"\u0634", u"\u00AB" },
+    { "R3_2", u"\u0633", u"\u064D", u"\u0633", u"\u00BB" },
+    { "R3_3", u"\u064A", u"]", u"\u064A", u"\u0649" },
+    { "R3_4", u"\u0628", u"[", u"\u0628", u" " },
+    { "R3_5", u"\u0644", u"\u0644", u"\u0644", u" " },
+    { "R3_6", u"\u0627", u"\u0623", u"\u0627", u"\u0622" },
+    { "R3_7", u"\u062A", u"\u0640", u"\u062A", u" " },
+    { "R3_8", u"\u0646", u"\u060C", u"\u0646", u"\u066B" },
+    { "R3_9", u"\u0645", u"/", u"\u0645", u"\u066C" },
+    { "R3_10", u"\u0643", u":", u"\u0643", u":" },
+    { "R3_11", u"\u0637", u"\"", u"\u061B", u"\"" },
+    { "R3_12", u"\\", u"|", u"\\", u"|" },
+    { "R4_1", u"\u066B", u"\u066C", u"\u0640", u" " },
+    { "R4_2", u"\u0626", u"~", u"\u0638", u"'" },
+    { "R4_3", u"\u0621", u"\u0652", u"\u0637", u" " },
+    { "R4_4", u"\u0624", u"}", u"\u0630", u"\u0626" },
+    { "R4_5", u"\u0631", u"{", u"\u062F", u"\u0621" },
+    { "R4_6", u"\u0644\u0627", u"\u0644\u0627", u"\u0632", u"\u0623" },
+    { "R4_7", u"\u0649", u"\u0622", u"\u0631", u"\u0625" },
+    { "R4_8", u"\u0629", u"\u2019", u"\u0648", u"\u0624" },
+    { "R4_9", u"\u0648", u",", u"\u060C", u">" },
+    { "R4_10", u"\u0632", u".", u".", u"<" },
+    { "R4_11", u"\u0638", u"\u061F", u"/", u"\u061F" },
+};
+
+QString text(const char16_t *s)
+{
+    return QString::fromUtf16(s);
+}
+
+} // namespace
+
+class tst_KeyBoardMap : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void everyFileHoldsTheCaptionsOfItsLayout_data();
+    void everyFileHoldsTheCaptionsOfItsLayout();
+    void scanCodesNameTheirKeys_data();
+    void scanCodesNameTheirKeys();
+    void tablesHoldScanCodesUpTo54();
+    void captionFromScanCodeFollowsItsTable_data();
+    void captionFromScanCodeFollowsItsTable();
+    void secondBuildAppendsARepeat();
+    void captionsFollowTheTranslatorOfConstructionTime();
+
+private:
+    void use(const QString &file);
+
+    QTranslator pc;
+    QTranslator arabic;
+    QTranslator mac;
+    QTranslator *installed = nullptr;
+};
+
+void tst_KeyBoardMap::initTestCase()
+{
+    initHarfixTest();
+    QVERIFY(pc.load(QStringLiteral(":/tr/lang/ar_en_us.qm")));
+    QVERIFY(arabic.load(QStringLiteral(":/tr/lang/ar_ar_ar.qm")));
+    QVERIFY(mac.load(QStringLiteral(":/tr/lang/ar_ar_eg.qm")));
+}
+
+void tst_KeyBoardMap::cleanup()
+{
+    use(QString());
+}
+
+void tst_KeyBoardMap::use(const QString &file)
+{
+    if (installed)
+        QCoreApplication::removeTranslator(installed);
+    installed = file == QLatin1String("ar_en_us") ? &pc
+        : file == QLatin1String("ar_ar_ar")       ? &arabic
+        : file == QLatin1String("ar_ar_eg")       ? &mac
+                                                  : nullptr;
+    if (installed)
+        QCoreApplication::installTranslator(installed);
+}
+
+void tst_KeyBoardMap::everyFileHoldsTheCaptionsOfItsLayout_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("shifted");
+    for (const char *file : { "ar_en_us", "ar_ar_ar", "ar_ar_eg" }) {
+        const bool macLayout = qstrcmp(file, "ar_ar_eg") == 0;
+        for (const CaptionRow &row : Captions) {
+            QTest::addRow("%s %s", file, row.key)
+                << QString::fromLatin1(file) << QString::fromLatin1(row.key)
+                << text(macLayout ? row.macPlain : row.pcPlain) << text(macLayout ? row.macShifted : row.pcShifted);
+        }
+    }
+}
+
+void tst_KeyBoardMap::everyFileHoldsTheCaptionsOfItsLayout()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, key);
+    QFETCH(QString, plain);
+    QFETCH(QString, shifted);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/tr/lang/%1.qm").arg(file)));
+    QCOMPARE(translator.translate("KeyBoardMap", QString("key_" + key).toUtf8().constData()), plain);
+    QCOMPARE(translator.translate("KeyBoardMap", QString("Shift_" + key).toUtf8().constData()), shifted);
+}
+
+void tst_KeyBoardMap::scanCodesNameTheirKeys_data()
+{
+    QTest::addColumn<int>("scanCode");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("none") << 0 << QString();
+    QTest::newRow("Esc") << 1 << "ESC";
+    QTest::newRow("digit 1") << 2 << "R1_2";
+    QTest::newRow("equals") << 13 << "R1_13";
+    QTest::newRow("Backspace") << 14 << QString();
+    QTest::newRow("Tab") << 15 << QString();
+    QTest::newRow("Q") << 16 << "R2_1";
+    QTest::newRow("right bracket") << 27 << "R2_12";
+    QTest::newRow("Enter") << 28 << "Enter";
+    QTest::newRow("left Ctrl") << 29 << "Ctrl";
+    QTest::newRow("A") << 30 << "R3_1";
+    QTest::newRow("quote") << 40 << "R3_11";
+    QTest::newRow("backquote") << 41 << "R1_1";
+    QTest::newRow("left Shift") << 42 << "Shift";
+    QTest::newRow("backslash") << 43 << "R3_12";
+    QTest::newRow("Z") << 44 << "R4_2";
+    QTest::newRow("slash") << 53 << "R4_11";
+    QTest::newRow("right Shift") << 54 << "Shift";
+    QTest::newRow("keypad star") << 55 << QString();
+    QTest::newRow("left Alt") << 56 << "ALT";
+    QTest::newRow("space") << 57 << "R5_5";
+    QTest::newRow("Caps Lock") << 58 << "R3_1";
+    QTest::newRow("F1") << 59 << QString();
+    QTest::newRow("extra key") << 86 << "R4_1";
+    QTest::newRow("right Ctrl") << 0x11D << QString();
+    QTest::newRow("right Alt") << 0x138 << QString();
+    QTest::newRow("Home") << 0x147 << QString();
+    QTest::newRow("Up") << 0x148 << "Arrow Up";
+    QTest::newRow("Left") << 0x14B << "Arrow Left";
+    QTest::newRow("Right") << 0x14D << "Arrow Right";
+    QTest::newRow("Down") << 0x150 << "Arrow Down";
+    QTest::newRow("0x146") << 0x146 << QString();
+    QTest::newRow("left Windows") << 0x15B << "Start";
+    QTest::newRow("right Windows") << 0x15C << QString();
+}
+
+void tst_KeyBoardMap::scanCodesNameTheirKeys()
+{
+    QFETCH(int, scanCode);
+    QFETCH(QString, name);
+    QCOMPARE(KeyBoardMap::KeyNameFromScanCode(scanCode), name);
+}
+
+void tst_KeyBoardMap::tablesHoldScanCodesUpTo54()
+{
+    use(QStringLiteral("ar_en_us"));
+    KeyBoardMap map(false);
+    QCOMPARE(map.ScanCodeList.size(), 55);
+    QCOMPARE(map.KeyNameList.size(), 55);
+    QCOMPARE(map.CaptionList.size(), 55);
+    for (int code = 0; code <= 54; ++code) {
+        QCOMPARE(map.ScanCodeList.at(code), code);
+        QCOMPARE(map.KeyNameList.at(code), KeyBoardMap::KeyNameFromScanCode(code));
+    }
+    // Keys without a translated caption keep the source text.
+    for (int code : { 0, 14, 15 })
+        QCOMPARE(map.CaptionList.at(code), QStringLiteral("key_"));
+    QCOMPARE(map.CaptionList.at(28), QStringLiteral("key_Enter"));
+    QCOMPARE(map.CaptionList.at(29), QStringLiteral("key_Ctrl"));
+    QCOMPARE(map.CaptionList.at(30), QString(u'\u0634'));
+    QCOMPARE(map.CaptionList.at(48), QStringLiteral("\u0644\u0627"));
+}
+
+void tst_KeyBoardMap::captionFromScanCodeFollowsItsTable_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("scanCode");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("A") << "ar_en_us" << 30 << QString(u'\u0634');
+    QTest::newRow("Caps Lock") << "ar_en_us" << 58 << "Caps";
+    QTest::newRow("Esc") << "ar_en_us" << 1 << "ESC";
+    QTest::newRow("Backspace") << "ar_en_us" << 14 << "key_";
+    QTest::newRow("Tab") << "ar_en_us" << 15 << "key_";
+    QTest::newRow("Enter") << "ar_en_us" << 28 << "key_Enter";
+    QTest::newRow("left Ctrl") << "ar_en_us" << 29 << "ctrl";
+    QTest::newRow("left Shift") << "ar_en_us" << 42 << "Shift";
+    QTest::newRow("right Shift") << "ar_en_us" << 54 << "Shift";
+    QTest::newRow("left Alt") << "ar_en_us" << 56 << "Alt";
+    QTest::newRow("space") << "ar_en_us" << 57 << "R5_5";
+    QTest::newRow("left Windows") << "ar_en_us" << 0x15B << "Start";
+    QTest::newRow("right Ctrl") << "ar_en_us" << 0x11D << QString();
+    QTest::newRow("right Alt") << "ar_en_us" << 0x138 << QString();
+    QTest::newRow("Down") << "ar_en_us" << 0x150 << QString();
+    QTest::newRow("none") << "ar_en_us" << 0 << QString();
+    QTest::newRow("PC comma") << "ar_en_us" << 51 << QString(u'\u0648');
+    QTest::newRow("PC dot") << "ar_en_us" << 52 << QString(u'\u0632');
+    QTest::newRow("PC slash") << "ar_en_us" << 53 << QString(u'\u0638');
+    QTest::newRow("PC extra key") << "ar_en_us" << 86 << QString(u'\u066B');
+    QTest::newRow("Mac comma") << "ar_ar_eg" << 51 << QString(u'\u060C');
+    QTest::newRow("Mac dot") << "ar_ar_eg" << 52 << ".";
+    QTest::newRow("Mac slash") << "ar_ar_eg" << 53 << "/";
+    QTest::newRow("Mac extra key") << "ar_ar_eg" << 86 << QString(u'\u0640');
+    QTest::newRow("Mac right bracket") << "ar_ar_eg" << 27 << QString(u'\u0629');
+    QTest::newRow("Mac quote") << "ar_ar_eg" << 40 << QString(u'\u061B');
+    QTest::newRow("no translation") << QString() << 30 << "key_R3_1";
+}
+
+void tst_KeyBoardMap::captionFromScanCodeFollowsItsTable()
+{
+    QFETCH(QString, file);
+    QFETCH(int, scanCode);
+    QFETCH(QString, caption);
+    use(file);
+    const KeyBoardMap map(false);
+    QCOMPARE(map.CaptionFromScanCode(scanCode), caption);
+}
+
+void tst_KeyBoardMap::secondBuildAppendsARepeat()
+{
+    use(QStringLiteral("ar_en_us"));
+    KeyBoardMap map(false);
+    map.BuildKeyTables();
+    QCOMPARE(map.ScanCodeList.size(), 110);
+    QCOMPARE(map.KeyNameList.size(), 110);
+    QCOMPARE(map.CaptionList.size(), 110);
+    QCOMPARE(map.CaptionList.at(30), QString(u'\u0634'));
+    QCOMPARE(map.ScanCodeList.at(55 + 30), 30);
+    QCOMPARE(map.KeyNameList.at(55 + 30), QStringLiteral("R3_1"));
+    QCOMPARE(map.CaptionList.at(55 + 30), QString(u'\u0634'));
+}
+
+void tst_KeyBoardMap::captionsFollowTheTranslatorOfConstructionTime()
+{
+    use(QStringLiteral("ar_ar_ar"));
+    const KeyBoardMap before(false);
+    use(QStringLiteral("ar_ar_eg"));
+    const KeyBoardMap after(false);
+
+    QCOMPARE(before.CaptionList.at(27), QString(u'\u062F'));
+    QCOMPARE(before.CaptionList.at(40), QString(u'\u0637'));
+    QCOMPARE(before.CaptionFromScanCode(86), QString(u'\u066B'));
+    QCOMPARE(after.CaptionList.at(27), QString(u'\u0629'));
+    QCOMPARE(after.CaptionList.at(40), QString(u'\u061B'));
+    QCOMPARE(after.CaptionFromScanCode(86), QString(u'\u0640'));
+}
+
+QTEST_MAIN(tst_KeyBoardMap)
+#include "tst_keyboardmap.moc"
