@@ -123,9 +123,16 @@
 </context>
 <context>
     <name>GameSelectionWindow</name>
+    <message><source>Select a typing game</source><translation></translation></message>
+    <message><source>Falling keys game</source><translation></translation></message>
+    <message><source>Keys in space game</source><translation></translation></message>
 </context>
 <context>
     <name>game1</name>
+    <message><source>game1</source><translation>Kids Game</translation></message>
+    <message><source>LEVEL</source><translation></translation></message>
+    <message><source>LOST</source><translation></translation></message>
+    <message><source>SCORE</source><translation></translation></message>
 </context>
 <context>
     <name>GamespaceWindow</name>
