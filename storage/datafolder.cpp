@@ -1,0 +1,39 @@
+#include "storage/datafolder.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace {
+constexpr char DataSubFolder[] = "/Marlocq/Harfix";
+constexpr char SettingsFileName[] = "Setting.dB";
+constexpr char UsersFileName[] = "Users.dB";
+}
+
+QString GetDataFolder(QString &settingsPath, QString &usersPath)
+{
+    const QStringList locations = QStandardPaths::standardLocations(QStandardPaths::AppDataLocation);
+    return DataFolderFromLocation(locations.value(0), settingsPath, usersPath);
+}
+
+QString DataFolderFromLocation(const QString &appDataLocation, QString &settingsPath, QString &usersPath)
+{
+    qDebug().noquote().nospace() << "directory=" << appDataLocation;
+
+    QString location = appDataLocation;
+    if (location.isEmpty())
+        location = QDir::homePath() + QStringLiteral("/.") + QCoreApplication::applicationName();
+
+    const QString folder = QDir::toNativeSeparators(location + QLatin1String(DataSubFolder));
+    if (!QFile::exists(folder)) {
+        qDebug().noquote().nospace() << "created a new directory in " << location;
+        // A folder that cannot be made shows up when the login window tries to create the databases in it.
+        QDir().mkpath(folder);
+    }
+
+    settingsPath = QDir::toNativeSeparators(folder + QLatin1Char('/') + QLatin1String(SettingsFileName));
+    usersPath = QDir::toNativeSeparators(folder + QLatin1Char('/') + QLatin1String(UsersFileName));
+    return folder;
+}

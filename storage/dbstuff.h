@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QSqlDatabase;
+class QSqlQueryModel;
+
+// The one gateway to Users.dB and Setting.dB. Create one with new for a piece of work, call an operation,
+// delete it. Each operation adds the default SQLite connection, opens its file, runs its statements, closes
+// the file and removes the connection again, so no file stays open between operations. A file that cannot
+// be opened (or is not a readable SQLite database) is reported by the operation itself in a message box.
+// Never shown; a QWidget only so that its message boxes follow the widget conventions of the program.
+class dB_Stuff : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The parent is not used: the creator deletes the object.
+    explicit dB_Stuff(QWidget *parent = nullptr);
+    ~dB_Stuff() override;
+
+    // Adds the default connection unless DbConnectionAdded says it is added already.
+    void ConnectDb();
+    // Closes and removes the default connection when it is added.
+    void DisconnectDb();
+
+    // type 1: the dBpath values of Setting.dB's table setting; type 2: the user names of Users.dB.
+    // Leaves the connection added: the caller reads the model and then calls DisconnectDb. Every row is
+    // fetched before returning, so the model stays readable after DisconnectDb and after this object is
+    // deleted. The caller owns the model (give it a parent or delete it).
+    QPointer<QSqlQueryModel> GetQueryModel(int type);
+
+    void CreateUser(const QString &userName, const QString &passwordHash, bool quiet);
+    void CreateUserWithMessage(const QString &userName, const QString &passwordHash);
+    // 0 the stored hash equals passwordHash; 1 it differs or there is no such user; 2 the file cannot be opened.
+    int CheckPassword(const QString &userName, const QString &passwordHash);
+    // 0 the new hash is stored afterwards; 1 otherwise; 2 the file cannot be opened.
+    int ChangePassword(const QString &userName, const QString &oldPasswordHash, const QString &newPasswordHash);
+    // The value of the named row of table info in the given file; "0" when missing or the file cannot be opened.
+    QString GetInfoValue(const QString &parameterName, const QString &dbFilePath);
+    void AddDbPath(const QString &locationPath, const QString &settingsDbFilePath);
+    // Adds one row to activitylog for CurrentUserName, stamped with the current local date and time.
+    void AddActivityLog(const QString &topic, const QString &log1, const QString &log2, const QString &log3,
+                        const QString &log4, const QString &log5, const QString &log6);
+    // Takes the plain password. 0 the user's row was removed; 1 otherwise or the file cannot be opened.
+    int DeleteUser(const QString &userName, const QString &password);
+
+    // Lower-case hexadecimal MD5 of the text's Latin-1 form; text outside Latin-1 is hashed as UTF-8.
+    static QString HashText(const QString &text);
+
+    // The default connection while this object has it added.
+    QSqlDatabase *DbHandle = nullptr;
+
+private:
+    bool openFile(const QString &path);
+    // Connects and opens the file; on failure removes the connection and shows the warning.
+    bool openOrWarn(const QString &path, const QString &failureText);
+    void closeAndDisconnect();
+
+    QPointer<QSqlQueryModel> m_queryModel;
+};

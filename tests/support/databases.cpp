@@ -1,0 +1,94 @@
+#include "support/databases.h"
+
+#include "harfixconfig.h"
+#include "storage/dbstuff.h"
+#include "storage/globals.h"
+#include "storage/tables.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+namespace {
+constexpr char TemplatePath[] = ":/dB/empty database/std.dB";
+
+bool copyTemplate(const QString &path)
+{
+    if (!QFile::copy(QLatin1String(TemplatePath), path))
+        return false;
+    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
+                                           | QFile::ReadOther | QFile::WriteOther);
+}
+
+bool withOpenFile(const QString &path, void (*createTables)())
+{
+    if (!copyTemplate(path))
+        return false;
+    dB_Stuff db;
+    db.ConnectDb();
+    db.DbHandle->setDatabaseName(path);
+    const bool opened = db.DbHandle->open();
+    if (opened)
+        createTables();
+    db.DisconnectDb();
+    return opened;
+}
+}
+
+bool createUsersDatabase(const QString &path)
+{
+    const bool made = withOpenFile(path, [] {
+        CreateTable(QStringLiteral("info"), QStringLiteral("(value TEXT, parameter TEXT)"));
+        InsertInto(QStringLiteral("info"), {QStringLiteral("value"), QStringLiteral("parameter")},
+                   {QStringLiteral("1"), QStringLiteral("version")});
+        CreateTable(QStringLiteral("activitylog"),
+                    QStringLiteral("(username varchar(255), entrydate DATE, topic varchar(50), log1 TEXT, log2 TEXT, "
+                                   "log3 TEXT, log4 TEXT, log5 TEXT, log6 TEXT)"));
+        CreateTable(QStringLiteral("setting"),
+                    QStringLiteral("(username varchar(255), item varchar(50), setting varchar(50))"));
+        CreateTable(QStringLiteral("user"), QStringLiteral("(username varchar(50), password varchar(50))"));
+    });
+    if (!made)
+        return false;
+    const QString previous = UsersDbPath;
+    UsersDbPath = path;
+    dB_Stuff db;
+    db.CreateUser(QStringLiteral("user1"), dB_Stuff::HashText(QStringLiteral(HARFIX_DEFAULT_PASSWORD)), true);
+    UsersDbPath = previous;
+    return true;
+}
+
+bool createSettingsDatabase(const QString &path)
+{
+    return withOpenFile(path, [] {
+        CreateTable(QStringLiteral("setting"), QStringLiteral("(dBpath TEXT)"));
+        CreateTable(QStringLiteral("info"), QStringLiteral("(value TEXT, parameter TEXT)"));
+        InsertInto(QStringLiteral("info"), {QStringLiteral("value"), QStringLiteral("parameter")},
+                   {QStringLiteral("1"), QStringLiteral("version")});
+    });
+}
+
+QStringList readRows(const QString &path, const QString &statement)
+{
+    const QString name = QStringLiteral("harfix-test-reader");
+    QStringList result;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery query(db);
+        if (!query.exec(statement))
+            result << QStringLiteral("failed: ") + query.lastError().text();
+        while (query.next()) {
+            QStringList fields;
+            for (int i = 0; i < query.record().count(); ++i)
+                fields << query.value(i).toString();
+            result << fields.join(QLatin1Char('|'));
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return result;
+}
