@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 class tst_game1 : public QObject
@@ -109,29 +110,36 @@ void tst_game1::introSpellsTheTitleAndThenThrowsIntoSlotZero()
 void tst_game1::throwWaitsWhileTheSlotDueIsOccupied()
 {
     auto game = startedGame({ QStringLiteral("a"), QStringLiteral("b") });
+    const auto columns = [&game] {
+        QList<qreal> xs;
+        for (LetterInBox *disc : thrownDiscs(game.get()))
+            xs << disc->x();
+        std::sort(xs.begin(), xs.end());
+        return xs;
+    };
+    const auto take = [&game](qreal x) {
+        for (LetterInBox *disc : thrownDiscs(game.get())) {
+            if (disc->x() == x) {
+                sceneOf(game.get())->removeItem(disc);
+                delete disc;
+            }
+        }
+    };
     for (int i = 1; i < 7; ++i)
         game->ThrowNewBall();
-    QList<qreal> xs;
-    for (LetterInBox *disc : thrownDiscs(game.get()))
-        xs << disc->x();
-    QCOMPARE(xs, QList<qreal>({ 40, 130, 220, 310, 400, 490, 580 }));
+    QCOMPARE(columns(), QList<qreal>({ 40, 130, 220, 310, 400, 490, 580 }));
 
     // The cycle is complete; slot 0 still holds its disc, so nothing is thrown, also when other slots are free.
-    LetterInBox *slot1 = thrownDiscs(game.get()).at(1);
-    sceneOf(game.get())->removeItem(slot1);
+    take(130);
     game->ThrowNewBall();
     game->ThrowNewBall();
-    QCOMPARE(thrownDiscs(game.get()).size(), 6);
+    QCOMPARE(columns(), QList<qreal>({ 40, 220, 310, 400, 490, 580 }));
 
-    LetterInBox *slot0 = thrownDiscs(game.get()).at(0);
-    sceneOf(game.get())->removeItem(slot0);
+    take(40);
     game->ThrowNewBall();
-    QCOMPARE(thrownDiscs(game.get()).size(), 6);
-    QCOMPARE(thrownDiscs(game.get()).last()->x(), 40.0);
+    QCOMPARE(columns(), QList<qreal>({ 40, 220, 310, 400, 490, 580 }));
     game->ThrowNewBall();
-    QCOMPARE(thrownDiscs(game.get()).last()->x(), 130.0);
-    delete slot0;
-    delete slot1;
+    QCOMPARE(columns(), QList<qreal>({ 40, 130, 220, 310, 400, 490, 580 }));
 }
 
 void tst_game1::everyCaptionIsThrownOncePerBag()
