@@ -1,12 +1,12 @@
 #!/usr/bin/python3
-"""Draws the two game pictures of the game-selection popup and synthesises the falling-keys game's sounds.
+"""Draws the two game pictures of the game-selection popup and synthesises the falling-keys game's laser shot.
 
-Run from the project's root: /usr/bin/python3 tools/make_game_media.py
+Run from anywhere: /usr/bin/python3 tools/make_game_media.py
 Needs PIL and the Noto Arabic fonts for the pictures, and lame for the MP3 files.
+The background music that both games loop comes from tools/make_spacegame_media.py.
 Writes:
   resources/images/game_falling_keys_124_ar.png   falling letter discs above the red floor line
   resources/images/game_space_keys_124_ar.png     letter balls in space, one marked by the green target circle
-  resources/spacegame/images/gamemedia/spacegamebackground.mp3   calm music loop (8 s, periodic sample for sample)
   resources/spacegame/images/gamemedia/lasergun.mp3              short laser shot
 """
 
@@ -158,11 +158,6 @@ def save_picture(img, name):
 
 # --- Sounds
 
-def note(n):
-    """Frequency of a MIDI note number."""
-    return 440.0 * 2 ** ((n - 69) / 12)
-
-
 def write_mp3(samples, name, bitrate):
     peak = max(1e-9, max(abs(v) for v in samples))
     gain = 0.8 / peak
@@ -175,52 +170,6 @@ def write_mp3(samples, name, bitrate):
             out.writeframes(b"".join(struct.pack("<h", int(v * gain * 32767)) for v in samples))
         subprocess.run(["lame", "--quiet", "-m", "m", "-b", str(bitrate), "--noreplaygain", "--strictly-enforce-ISO",
                         wav, os.path.join(MEDIA, name)], check=True)
-
-
-def music_loop():
-    """A slow pad over Am - F - C - G with a soft pentatonic bell line, folded onto itself so that the last
-    sample runs on into the first."""
-    seconds = 8.0
-    length = int(RATE * seconds)
-    out = [0.0] * length
-    chords = [(57, 60, 64), (53, 57, 60), (48, 55, 64), (55, 59, 62)]
-    chord_len = seconds / len(chords)
-    fade = 0.6  # seconds of overlap between neighbouring chords
-
-    def add(start, dur, freq, amp, env):
-        first = int(start * RATE)
-        count = int(dur * RATE)
-        w = 2 * math.pi * freq / RATE
-        for i in range(count):
-            a = env(i / count) * amp
-            if a == 0.0:
-                continue
-            t = first + i
-            # Phase from the unfolded time keeps every partial continuous across the loop point.
-            out[t % length] += a * (math.sin(w * t) + 0.25 * math.sin(2 * w * t) + 0.08 * math.sin(3 * w * t))
-
-    def pad_env(x):
-        edge = fade / (chord_len + fade)
-        if x < edge:
-            return math.sin(0.5 * math.pi * x / edge) ** 2
-        if x > 1 - edge:
-            return math.sin(0.5 * math.pi * (1 - x) / edge) ** 2
-        return 1.0
-
-    for k, chord in enumerate(chords):
-        start = k * chord_len
-        for n in chord:
-            add(start, chord_len + fade, note(n), 0.16, pad_env)
-        add(start, chord_len + fade, note(chord[0] - 12), 0.22, pad_env)
-
-    def bell_env(x):
-        return min(1.0, x * 60) * math.exp(-5 * x)
-
-    melody = [76, 72, 69, 72, 77, 72, 69, 67, 72, 76, 79, 76, 74, 71, 67, 71]
-    step = seconds / len(melody)
-    for k, n in enumerate(melody):
-        add(k * step, 1.4, note(n), 0.07, bell_env)
-    return out
 
 
 def laser_shot():
@@ -244,7 +193,6 @@ def main():
     os.makedirs(MEDIA, exist_ok=True)
     save_picture(falling_keys_picture(), "game_falling_keys_124_ar.png")
     save_picture(space_keys_picture(), "game_space_keys_124_ar.png")
-    write_mp3(music_loop(), "spacegamebackground.mp3", 96)
     write_mp3(laser_shot(), "lasergun.mp3", 96)
 
 

@@ -189,5 +189,12 @@
 </context>
 <context>
     <name>GamespaceWindow</name>
+    <message><source>Form</source><translation>لعبة حروف الفضاء</translation></message>
+    <message><source>Score</source><translation>نقاط</translation></message>
+    <message><source>0</source><translation>0</translation></message>
+    <message><source>Level</source><translation>المستوى</translation></message>
+    <message><source>1</source><translation>1</translation></message>
+    <message><source>Hit Rate</source><translation>سرعة الطرق</translation></message>
+    <message><source>%</source><translation>%</translation></message>
 </context>
 </TS>

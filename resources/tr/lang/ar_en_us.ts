@@ -190,5 +190,12 @@
 </context>
 <context>
     <name>GamespaceWindow</name>
+    <message><source>Form</source><translation></translation></message>
+    <message><source>Score</source><translation></translation></message>
+    <message><source>0</source><translation>0</translation></message>
+    <message><source>Level</source><translation></translation></message>
+    <message><source>1</source><translation></translation></message>
+    <message><source>Hit Rate</source><translation></translation></message>
+    <message><source>%</source><translation>%</translation></message>
 </context>
 </TS>
