@@ -966,11 +966,25 @@
 </context>
 <context>
     <name>GameSelectionWindow</name>
+    <message><source>Select a typing game</source><translation>اختر لعبة كتابة</translation></message>
+    <message><source>Falling keys game</source><translation>لعبة الحروف المتساقطة</translation></message>
+    <message><source>Keys in space game</source><translation>لعبة حروف الفضاء</translation></message>
 </context>
 <context>
     <name>game1</name>
+    <message><source>game1</source><translation>لبعة ١</translation></message>
+    <message><source>LEVEL</source><translation>المستوي</translation></message>
+    <message><source>LOST</source><translation>مفقود</translation></message>
+    <message><source>SCORE</source><translation>النقاط</translation></message>
 </context>
 <context>
     <name>GamespaceWindow</name>
+    <message><source>Form</source><translation>لعبة حروف الفضاء</translation></message>
+    <message><source>Score</source><translation>نقاط</translation></message>
+    <message><source>0</source><translation>0</translation></message>
+    <message><source>Level</source><translation>المستوى</translation></message>
+    <message><source>1</source><translation>1</translation></message>
+    <message><source>Hit Rate</source><translation>سرعة الطرق</translation></message>
+    <message><source>%</source><translation>%</translation></message>
 </context>
 </TS>

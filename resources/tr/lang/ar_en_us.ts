@@ -968,11 +968,25 @@
 </context>
 <context>
     <name>GameSelectionWindow</name>
+    <message><source>Select a typing game</source><translation></translation></message>
+    <message><source>Falling keys game</source><translation></translation></message>
+    <message><source>Keys in space game</source><translation></translation></message>
 </context>
 <context>
     <name>game1</name>
+    <message><source>game1</source><translation>Kids Game</translation></message>
+    <message><source>LEVEL</source><translation></translation></message>
+    <message><source>LOST</source><translation></translation></message>
+    <message><source>SCORE</source><translation></translation></message>
 </context>
 <context>
     <name>GamespaceWindow</name>
+    <message><source>Form</source><translation></translation></message>
+    <message><source>Score</source><translation></translation></message>
+    <message><source>0</source><translation>0</translation></message>
+    <message><source>Level</source><translation></translation></message>
+    <message><source>1</source><translation></translation></message>
+    <message><source>Hit Rate</source><translation></translation></message>
+    <message><source>%</source><translation>%</translation></message>
 </context>
 </TS>
