@@ -1,8 +1,25 @@
-#include <QApplication>
+#include "app/login.h"
+#include "app/translate.h"
+#include "storage/globals.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    translate app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmarc"));
+    QCoreApplication::setApplicationName(QStringLiteral("Harfix"));
     Q_INIT_RESOURCE(harfix);
-    return 0;
+    translate::LoadTranslations(QDir::toNativeSeparators(QStringLiteral(":/tr/lang/")));
+
+    auto *login = new Login(0, nullptr);
+    LoginWindow = login;
+    login->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, login->size(),
+                                           QGuiApplication::primaryScreen()->availableGeometry()));
+    if (app.property("Error").toString().isEmpty())
+        login->show();
+    return app.exec();
 }

@@ -1,0 +1,498 @@
+#include "app/login.h"
+
+#include "app/browse.h"
+#include "app/harfixmain.h"
+#include "app/translate.h"
+#include "harfixconfig.h"
+#include "storage/datafolder.h"
+#include "storage/dbstuff.h"
+#include "storage/globals.h"
+#include "storage/tables.h"
+#include "ui_login.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTimer>
+
+bool ListsLoaded = false;
+
+namespace {
+// The initial password of the default account; the build configuration fixes it to one digit.
+constexpr char DefaultPassword[] = HARFIX_DEFAULT_PASSWORD;
+const QString DefaultAccount = QStringLiteral("user1");
+const QString LocalhostEntry = QStringLiteral("Localhost");
+const QString TemplatePath = QStringLiteral(":/dB/empty database/std.dB");
+constexpr int HintDurationMs = 10000;
+constexpr int HintPointSize = 9;
+constexpr qreal WindowOpacity = 0.9;
+
+struct RepairedTable
+{
+    const char *name;
+    const char *definition;
+    const char *failure;
+};
+
+// Missing tables of a users database are recreated empty, in this order.
+constexpr RepairedTable RepairedTables[] = {
+    {"activitylog",
+     "(username varchar(255), entrydate DATETIME, topic varchar(50), log1 TEXT, log2 TEXT, log3 TEXT, log4 TEXT, "
+     "log5 TEXT, log6 TEXT)",
+     QT_TRANSLATE_NOOP("Login", "Couldn't create activity log table in users database, please check and restart the "
+                                "program ")},
+    {"setting", "(username varchar(255),item varchar(50), setting varchar(50))",
+     QT_TRANSLATE_NOOP("Login",
+                       "Couldn't create Setting table in users database, please check and restart the program ")},
+    {"info", "(value varchar(50),parameter varchar(50))",
+     QT_TRANSLATE_NOOP("Login", "Couldn't create INFO table in users database, please check and restart the program ")},
+    {"user", "(username varchar(50),password varchar(50))",
+     QT_TRANSLATE_NOOP("Login", "Couldn't create USER table in users database, please check and restart the program ")},
+};
+
+QString LocalhostPath()
+{
+    return DataFolderPath + QLatin1Char('/') + UsersDbFileName;
+}
+
+// Paths compare with either separator, as the folder browser always answers with "/".
+bool SamePath(const QString &a, const QString &b)
+{
+    return QDir::toNativeSeparators(QString(a).replace(QLatin1Char('\\'), QLatin1Char('/')))
+        == QDir::toNativeSeparators(QString(b).replace(QLatin1Char('\\'), QLatin1Char('/')));
+}
+
+QStringList ColumnValues(QSqlQueryModel *model, const QString &column)
+{
+    QStringList values;
+    if (!model)
+        return values;
+    while (model->canFetchMore())
+        model->fetchMore();
+    for (int row = 0; row < model->rowCount(); ++row)
+        values.append(model->record(row).value(column).toString());
+    return values;
+}
+}
+
+Login::Login(int noLanguageFill, QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::Login)
+{
+    setWindowOpacity(WindowOpacity);
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+
+    titleLabel = new QLabel(this);
+    titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    titleLabel->setGeometry(150, 10, 391, 41);
+    titleLabel->setFont(QFont(QStringLiteral("Arial"), 22, QFont::Bold));
+    titleLabel->setAlignment(Qt::AlignCenter);
+    titleLabel->setText(AppTitle);
+    titleLabel->setStyleSheet(QStringLiteral("QLabel {border: 1px solid gray; background: QLinearGradient(x1: 0, y1: "
+                                             "0, x2: 0.5, y2: 0.5, stop: 0 #e8af54, stop: 1 #FFFFFF);}"));
+
+    auto *versionLabel = new QLabel(this);
+    versionLabel->setObjectName(QStringLiteral("versionLabel"));
+    versionLabel->setGeometry(453, 43, 131, 31);
+    versionLabel->setFont(QFont(QStringLiteral("Arial"), 8, QFont::Normal, true));
+    versionLabel->setAlignment(Qt::AlignCenter);
+    versionLabel->setText(VersionText);
+    versionLabel->setStyleSheet(
+        QStringLiteral("QLabel {border: 0px solid #8f8f91; color:black; background-color: transparent;}"));
+
+    ui->key->setEnabled(false);
+    ui->loginpassword->setProperty("mandatoryField", true);
+
+    if (noLanguageFill == 0) {
+        filling = true;
+        FillLanguageList();
+        filling = false;
+    }
+
+    DataFolderPath = GetDataFolder(SettingsDbPath, UsersDbPath);
+    DbConnectionAdded = false;
+    ListsLoaded = false;
+
+    if (!QFile::exists(SettingsDbPath) && !ExtractDatabase(TemplatePath, SettingsDbPath)) {
+        QMessageBox box;
+        box.setText(
+            tr("Setting file does not exist in program folder and extraction failed, please reinstall"));
+        box.exec();
+        qApp->setProperty("Error", QStringLiteral("Setting file does not exist"));
+        CloseLater();
+        return;
+    }
+    if (!QFile::exists(UsersDbPath) && !ExtractDatabase(TemplatePath, UsersDbPath)) {
+        QMessageBox box;
+        box.setText(tr("Users file does not exist in program folder and extraction failed, please reinstall"));
+        box.exec();
+        qApp->setProperty("Error", QStringLiteral("Users file does not exist"));
+        CloseLater();
+        return;
+    }
+
+    LoadDatabaseLists(1);
+    LoadDatabaseLists(2);
+    ListsLoaded = true;
+
+    const int english = ui->langlist->findText(QStringLiteral("English"), Qt::MatchContains);
+    ui->langlist->setCurrentIndex(english);
+    if (ui->langlist->count() == 1 && english == 0)
+        on_langlist_currentIndexChanged(ui->langlist->itemText(0));
+
+    ShowDefaultAccountHint();
+    // The password is what a returning user types first.
+    ui->loginpassword->setFocus();
+}
+
+Login::~Login()
+{
+    delete ui;
+}
+
+void Login::ShowDefaultAccountHint()
+{
+    if (ui->logincurrentusers->findText(DefaultAccount, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+        return;
+    QPointer<dB_Stuff> db = new dB_Stuff(this);
+    const int unchanged = db->CheckPassword(DefaultAccount, dB_Stuff::HashText(QLatin1String(DefaultPassword)));
+    delete db;
+    if (unchanged != 0)
+        return;
+
+    auto *hint = new QLabel(this);
+    hint->setObjectName(QStringLiteral("defaultAccountHint"));
+    hint->setGeometry(100, 225, 500, 30);
+    hint->setWordWrap(true);
+    hint->setAlignment(Qt::AlignCenter);
+    QFont hintFont = hint->font();
+    hintFont.setPointSize(HintPointSize);
+    hint->setFont(hintFont);
+    hint->setStyleSheet(QStringLiteral("color: red; background-color: yellow"));
+    hint->setText(QStringLiteral("Default password for User1 is ") + QLatin1String(DefaultPassword)
+                  + QStringLiteral(" and to avoid this hint change the password or delete User1 and create another "
+                                   "one with different name. This hint stays 10 sec"));
+    hint->show();
+
+    auto *timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("defaultAccountHintTimer"));
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, hint, &QWidget::close);
+    timer->start(HintDurationMs);
+}
+
+bool Login::ExtractDatabase(const QString &resourcePath, const QString &targetPath)
+{
+    // Without a copy of the template the folder cannot take the file; that is reported once, by the caller.
+    if (!QFile::copy(resourcePath, targetPath) && !QFile::exists(targetPath))
+        return false;
+    // The users database holds password hashes: only its owner may read or replace them.
+    QFile::setPermissions(targetPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    QPointer<dB_Stuff> db = new dB_Stuff(this);
+    db->ConnectDb();
+    db->DbHandle->setDatabaseName(targetPath);
+    if (!db->DbHandle->open()) {
+        QMessageBox::warning(nullptr, tr("Error"), tr("Couldn't open database file.") + targetPath);
+        db->DisconnectDb();
+        delete db;
+        return false;
+    }
+
+    const QStringList versionColumns{QStringLiteral("value"), QStringLiteral("parameter")};
+    const QStringList versionRow{QStringLiteral("1"), QStringLiteral("version")};
+    if (targetPath.contains(QLatin1String("Users.dB"))) {
+        CreateTable(QStringLiteral("info"), QStringLiteral("(value TEXT, parameter TEXT)"));
+        InsertInto(QStringLiteral("info"), versionColumns, versionRow);
+        CreateTable(QStringLiteral("activitylog"),
+                    QStringLiteral("(username varchar(255), entrydate DATE, topic varchar(50), log1 TEXT, log2 TEXT, "
+                                   "log3 TEXT, log4 TEXT, log5 TEXT, log6 TEXT)"));
+        CreateTable(QStringLiteral("setting"),
+                    QStringLiteral("(username varchar(255), item varchar(50), setting varchar(50))"));
+        CreateTable(QStringLiteral("user"), QStringLiteral("(username varchar(50), password varchar(50))"));
+        db->DbHandle->close();
+        db->DisconnectDb();
+        db->CreateUser(DefaultAccount, dB_Stuff::HashText(QLatin1String(DefaultPassword)), true);
+    } else if (targetPath.contains(QLatin1String("Setting.dB"))) {
+        CreateTable(QStringLiteral("setting"), QStringLiteral("(dBpath TEXT)"));
+        CreateTable(QStringLiteral("info"), QStringLiteral("(value TEXT, parameter TEXT)"));
+        InsertInto(QStringLiteral("info"), versionColumns, versionRow);
+    }
+    db->DisconnectDb();
+    delete db;
+    return true;
+}
+
+void Login::LoadDatabaseLists(int mode)
+{
+    QPointer<dB_Stuff> db = new dB_Stuff(this);
+    db->ConnectDb();
+    QPointer<QSqlQueryModel> model = db->GetQueryModel(mode);
+
+    if (mode == 1) {
+        ui->logindBList->addItem(LocalhostEntry);
+        for (const QString &path : ColumnValues(model, QStringLiteral("dBpath"))) {
+            if (QFile::exists(QDir::toNativeSeparators(path)) && path.toLower().endsWith(QLatin1String(".db")))
+                ui->logindBList->addItem(path);
+        }
+    } else if (mode == 2) {
+        ui->logincurrentusers->clear();
+        ui->logincurrentusers->addItems(ColumnValues(model, QStringLiteral("username")));
+        for (const RepairedTable &table : RepairedTables) {
+            if (CreateTable(QLatin1String(table.name), QLatin1String(table.definition)) == -1)
+                QMessageBox::warning(nullptr, tr("Error"), tr(table.failure));
+        }
+    }
+
+    delete model;
+    db->DisconnectDb();
+    delete db;
+}
+
+void Login::FillLanguageList()
+{
+    for (const QString &code : translate::LanguageCodes) {
+        QString text = QLocale::languageToString(QLocale(code.left(2)).language()) + QStringLiteral(" Typing - ")
+            + QLocale::languageToString(QLocale(code.mid(3, 5)).language()) + QStringLiteral(" GUI");
+        if (code == QLatin1String("AR_ar_EG"))
+            text += QStringLiteral("-MAC");
+        ui->langlist->addItem(text);
+        languageTexts.append(text);
+        languageCodes.append(code);
+    }
+    ui->langlist->model()->sort(0);
+    ui->langlist->setMaxVisibleItems(3);
+}
+
+void Login::CloseLater()
+{
+    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+}
+
+void Login::on_langlist_currentIndexChanged(const QString &text)
+{
+    if (filling)
+        return;
+
+    titleLabel->setText(text.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + AppTitle);
+
+    const int position = languageTexts.indexOf(text);
+    if (position >= 0)
+        translate::setLanguage(languageCodes.at(position));
+
+    QString interfaceName = text.mid(text.indexOf(QLatin1Char('-')) + 2);
+    const bool macintosh = interfaceName.contains(QLatin1String("MAC"));
+    if (macintosh)
+        interfaceName = interfaceName.left(interfaceName.indexOf(QLatin1String("-MAC")));
+    interfaceName.chop(4);
+
+    QString chosen = TranslationFileNames.value(0);
+    for (const QString &name : qAsConst(TranslationFileNames)) {
+        const QString localeName = name.mid(3);
+        if (QLocale::languageToString(QLocale(localeName).language()) != interfaceName)
+            continue;
+        if (macintosh && !localeName.contains(QLatin1String("mac")) && !localeName.contains(QLatin1String("MAC")))
+            continue;
+        chosen = name;
+        break;
+    }
+    const bool rightToLeft = QLocale(chosen.mid(3)).textDirection() == Qt::RightToLeft;
+    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+
+    ui->retranslateUi(this);
+}
+
+bool Login::CheckLoginPassword()
+{
+    if (ui->loginpassword->text().isEmpty()) {
+        QMessageBox::warning(nullptr, tr("Current password"),
+                             tr("Your current password in the password field is empty"));
+        return true;
+    }
+    QPointer<dB_Stuff> db = new dB_Stuff(this);
+    const int status
+        = db->CheckPassword(ui->logincurrentusers->currentText(), dB_Stuff::HashText(ui->loginpassword->text()));
+    delete db;
+    if (status == 1) {
+        QMessageBox::warning(nullptr, tr("Error"), tr("Wrong login password, please correct it"));
+        return true;
+    }
+    if (status == 2) {
+        QMessageBox::warning(nullptr, tr("Error"), tr("Could not connect to database"));
+        return true;
+    }
+    return false;
+}
+
+void Login::on_loginbutton_clicked()
+{
+    if (CheckLoginPassword())
+        return;
+    CurrentUserName = ui->logincurrentusers->currentText();
+    auto *menu = new HarfixMain(nullptr);
+    StartMenuWindow = menu;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    hide();
+    menu->show();
+}
+
+void Login::on_logincreateuser_clicked()
+{
+    UserAccountDialog(2);
+}
+
+void Login::on_loginchangepassword_clicked()
+{
+    if (!CheckLoginPassword())
+        UserAccountDialog(1);
+}
+
+void Login::on_logindeleteuser_clicked()
+{
+    QPointer<dB_Stuff> db = new dB_Stuff(this);
+    const int status = db->DeleteUser(ui->logincurrentusers->currentText(), ui->loginpassword->text());
+    delete db;
+    if (status != 0)
+        return;
+    LoadDatabaseLists(2);
+    ui->loginpassword->clear();
+}
+
+void Login::UserAccountDialog(int type)
+{
+    auto *dialog = new QDialog(this);
+    dialog->setObjectName(QStringLiteral("mywindow"));
+    dialog->setWindowModality(Qt::ApplicationModal);
+
+    auto *nameLabel = new QLabel(tr("New user name"), dialog);
+    auto *passwordLabel = new QLabel(tr("New password"), dialog);
+    auto *confirmLabel = new QLabel(tr("Confirm password"), dialog);
+    auto *nameField = new QLineEdit(dialog);
+    nameField->setObjectName(QStringLiteral("newusername"));
+    nameField->setProperty("mandatoryField", true);
+    auto *passwordField = new QLineEdit(dialog);
+    passwordField->setObjectName(QStringLiteral("newpassword"));
+    passwordField->setEchoMode(QLineEdit::Password);
+    passwordField->setProperty("mandatoryField", true);
+    auto *confirmField = new QLineEdit(dialog);
+    confirmField->setObjectName(QStringLiteral("confirmpassword"));
+    confirmField->setEchoMode(QLineEdit::Password);
+    confirmField->setProperty("mandatoryField", true);
+    auto *okButton = new QPushButton(tr("OK"), dialog);
+    okButton->setObjectName(QStringLiteral("okbutton"));
+    connect(okButton, &QPushButton::clicked, dialog, &QDialog::accept);
+    connect(okButton, &QPushButton::clicked, dialog, &QDialog::close);
+
+    auto *grid = new QGridLayout(dialog);
+    int row = 1;
+    if (type == 2) {
+        grid->addWidget(nameLabel, row, 0);
+        grid->addWidget(nameField, row, 1);
+        ++row;
+    } else {
+        nameLabel->hide();
+        nameField->hide();
+    }
+    grid->addWidget(passwordLabel, row, 0);
+    grid->addWidget(passwordField, row, 1);
+    ++row;
+    grid->addWidget(confirmLabel, row, 0);
+    grid->addWidget(confirmField, row, 1);
+    ++row;
+    grid->addWidget(okButton, row, 2);
+
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    const QString name = nameField->text();
+    const QString password = passwordField->text();
+    const QString confirmation = confirmField->text();
+    delete dialog;
+    if (!accepted)
+        return;
+
+    if (password.isEmpty() || confirmation.isEmpty()) {
+        QMessageBox::warning(nullptr, tr("Error"), tr("Password can not be empty"));
+        return;
+    }
+    if (password != confirmation) {
+        QMessageBox::warning(nullptr, tr("Error"), tr("Password and password confirmation are not identical."));
+        return;
+    }
+
+    if (type == 1) {
+        QPointer<dB_Stuff> db = new dB_Stuff(this);
+        const int status = db->ChangePassword(ui->logincurrentusers->currentText(),
+                                              dB_Stuff::HashText(ui->loginpassword->text()),
+                                              dB_Stuff::HashText(password));
+        delete db;
+        if (status == 0) {
+            QMessageBox::information(nullptr, tr("Done"), tr("Password changed sucessfully"));
+            ui->loginpassword->setText(password);
+        }
+    } else if (type == 2) {
+        if (name.isEmpty()) {
+            QMessageBox::warning(nullptr, tr("Error"), tr("New user name can not be empty"));
+            return;
+        }
+        QPointer<dB_Stuff> db = new dB_Stuff(this);
+        db->CreateUserWithMessage(name, dB_Stuff::HashText(password));
+        delete db;
+        LoadDatabaseLists(2);
+        ui->logincurrentusers->setCurrentIndex(ui->logincurrentusers->findText(name, Qt::MatchFixedString));
+        ui->loginpassword->clear();
+    }
+}
+
+void Login::on_logindBList_currentIndexChanged(const QString &text)
+{
+    UsersDbPath = text != LocalhostEntry ? text : LocalhostPath();
+    if (ListsLoaded)
+        LoadDatabaseLists(2);
+}
+
+void Login::on_loginbrowse_clicked()
+{
+    auto *browser = new Browse(UsersDbFileName, DataFolderPath, this);
+    browser->setObjectName(QStringLiteral("MyBrowse"));
+    const bool accepted = browser->exec() == QDialog::Accepted;
+    const QString path = browser->ResultPath();
+    delete browser;
+    if (!accepted || path.isEmpty())
+        return;
+
+    if (SamePath(path, LocalhostPath())) {
+        QMessageBox::information(nullptr, QStringLiteral("Already Exist"),
+                                 QStringLiteral("Selected file is the same as Localhost in the drop list"));
+        return;
+    }
+    for (int entry = 1; entry < ui->logindBList->count(); ++entry) {
+        if (ui->logindBList->itemText(entry) == path) {
+            QMessageBox::information(nullptr, tr("Already Exist"), tr("Selected file already exists in the drop list"));
+            return;
+        }
+    }
+
+    ui->logindBList->addItem(path);
+    ui->logindBList->setCurrentIndex(ui->logindBList->count() - 1);
+
+    QPointer<dB_Stuff> db = new dB_Stuff(this);
+    const bool isUsersDatabase = db->GetInfoValue(QStringLiteral("version"), path).toDouble() > 0;
+    if (isUsersDatabase)
+        db->AddDbPath(path, SettingsDbPath);
+    delete db;
+    if (isUsersDatabase) {
+        UsersDbPath = path;
+        LoadDatabaseLists(2);
+    }
+}

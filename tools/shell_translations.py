@@ -1,0 +1,109 @@
+#!/usr/bin/python3
+"""Writes the messages of the contexts Login, Browse and HarfixMain into the three translation files.
+
+Run from anywhere: /usr/bin/python3 tools/shell_translations.py
+Only the body of those three context blocks is replaced; every other block stays byte for byte as it is.
+"""
+import os
+import re
+from xml.sax.saxutils import escape
+
+LANG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "tr", "lang")
+
+BOTH = "both"
+# (source, Arabic text for ar_ar_ar, Arabic text for ar_ar_eg, English-interface text); None leaves a file out.
+LOGIN = [
+    ("Login", "الدخول Windows KB", "الدخول لوحة مفاتيح ماكينتوش", ""),
+    ("Database", BOTH, "قاعدة البيانات", ""),
+    ("Username", BOTH, "اسم المستخدم", ""),
+    ("Password", BOTH, "كلمة السر", ""),
+    ("Create User", BOTH, "انشاء مستخدم", ""),
+    ("Delete User", BOTH, "حذف مستخدم", ""),
+    ("Change Password", BOTH, "تغير كلمة السر", ""),
+    ("LOGIN", BOTH, "الدخول", ""),
+    ("...", BOTH, "...", "..."),
+    ("Error", BOTH, "خطأ", ""),
+    ("Current password", BOTH, "كلمة السر الحالية", ""),
+    ("Your current password in the password field is empty", BOTH, "كلمة السر الحاليه  في حقل كلمة السر خاليه", ""),
+    ("Wrong login password, please correct it", BOTH, "كلمة السر خطأ ، من فضلك صححها", ""),
+    ("Could not connect to database", BOTH, "لم استطع الاتصال بقاعدة البيانات", ""),
+    ("Couldn't open database file.", BOTH, "لم اتمكن فتح ملف قاعدة البيانات التالي", ""),
+    ("Setting file does not exist in program folder and extraction failed, please reinstall", BOTH,
+     "ملف الاعدادات غير موجود بمجلد الملف و تعذر استخراجه، من فضلك اعد التنصيب", ""),
+    ("Users file does not exist in program folder and extraction failed, please reinstall", BOTH,
+     "ملف قاعدة بيانات المستخدمين غير موجود في فهرس الملف و تعذر استخراجه، من فضلك اعد التنصيب", ""),
+    ("Couldn't create activity log table in users database, please check and restart the program ", BOTH,
+     "تعذر انشاء جدول الحركة في قاعدة بيانات المستخدمين، من فضلك راجع و اعد تشغيل البرنامج", ""),
+    ("Couldn't create Setting table in users database, please check and restart the program ", BOTH,
+     "تعذر انشاء جدول الاعدادات في قاعدة بيانات الاعدادات من فضلك راجع و اعد تشغيل البرنامج", ""),
+    ("Couldn't create INFO table in users database, please check and restart the program ", None, None, ""),
+    ("Couldn't create USER table in users database, please check and restart the program ", None,
+     "تعذر انشاء جدول مستخدم في قاعدة البيانات من فضلك تأكد من التنصيب و اعد تشغيل البرنامج", ""),
+    ("New user name", BOTH, "اسم مستخدم جديد", ""),
+    ("New password", BOTH, "كلمة سر جديدة", ""),
+    ("Confirm password", BOTH, "تأكييد كلمة السر", ""),
+    ("OK", BOTH, "موافق", ""),
+    ("Done", BOTH, "تم بنجاح", ""),
+    ("Password can not be empty", BOTH, "كلمة السر لا يمكن ان تكون خاليه", ""),
+    ("Password and password confirmation are not identical.", BOTH, "كلمة السر و تأكييد كلمة السر غير متطابقتان", ""),
+    ("Password changed sucessfully", BOTH, "كلمة السر تم تغييرها بنجاح", ""),
+    ("New user name can not be empty", BOTH, "اسم مستخدم جديد لا يمكن ان يكون خالي", ""),
+    ("Already Exist", BOTH, "موجود مسبقا", ""),
+    ("Selected file already exists in the drop list", BOTH, "الملف الذي اخترته موجود مسبقا", ""),
+]
+BROWSE = [
+    ("Select folder containing the database file - Users.dB  !", BOTH,
+     "اختر الفهرس الموجود به قاعدة البيانات في ملف  Users.dB", ""),
+    ("Folders", BOTH, "المجلدات", ""),
+    ("Database Files", BOTH, "ملقات قاعدة البيانات", ""),
+    ("OK", BOTH, "موافق", ""),
+]
+HARFIXMAIN = [
+    ("Harfix Start Menu", BOTH, "قائمة البداية - حرفكس", ""),
+    ("Lessons", BOTH, "الدروس", ""),
+    ("Training", BOTH, "التدريب", ""),
+    ("Games", BOTH, "الالعاب", ""),
+    ("Learn new lessons", BOTH, "تعلم دروس جديدة", ""),
+    ("Keyboard training module", BOTH, "جزء تدريب الكتابة", ""),
+    ("Interactive typing training games", BOTH, "العاب تدريب الكتابة التفاعلية", ""),
+]
+CONTEXTS = {"Login": LOGIN, "Browse": BROWSE, "HarfixMain": HARFIXMAIN}
+
+
+def text_for(row, file_name):
+    source, ar_ar, ar_eg, en = row
+    if file_name == "ar_en_us.ts":
+        return en
+    if file_name == "ar_ar_eg.ts":
+        return ar_eg
+    return ar_eg if ar_ar is BOTH else ar_ar
+
+
+def block(name, rows, file_name):
+    lines = ["    <name>%s</name>\n" % name]
+    for row in rows:
+        translation = text_for(row, file_name)
+        if translation is None:
+            continue
+        lines.append("    <message><source>%s</source><translation>%s</translation></message>\n"
+                     % (escape(row[0]), escape(translation)))
+    return "".join(lines)
+
+
+def main():
+    for file_name in ("ar_en_us.ts", "ar_ar_ar.ts", "ar_ar_eg.ts"):
+        path = os.path.join(LANG, file_name)
+        with open(path, encoding="utf-8") as f:
+            content = f.read()
+        for name, rows in CONTEXTS.items():
+            pattern = re.compile(r"(<context>\n)    <name>%s</name>\n.*?(</context>)" % re.escape(name), re.S)
+            content, count = pattern.subn(lambda m: m.group(1) + block(name, rows, file_name) + m.group(2),
+                                          content, count=1)
+            if count != 1:
+                raise SystemExit("context %s not found in %s" % (name, file_name))
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(content)
+
+
+if __name__ == "__main__":
+    main()
