@@ -3,9 +3,13 @@
 #include "app/login.h"
 #include "games/gameselectionwindow.h"
 #include "storage/globals.h"
+#include "training/lessons.h"
 #include "ui_harfixmain.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
 
 namespace {
 constexpr int MenuWidth = 656;
@@ -42,6 +46,12 @@ void HarfixMain::showme()
 
 void HarfixMain::on_lessons_clicked()
 {
+    auto *lessons = new Lessons(nullptr);
+    LessonsWindow = lessons;
+    lessons->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, lessons->size(),
+                                             QGuiApplication::primaryScreen()->availableGeometry()));
+    lessons->show();
+    hide();
 }
 
 void HarfixMain::on_training_clicked()
