@@ -2,9 +2,13 @@
 
 #include "app/login.h"
 #include "storage/globals.h"
+#include "training/lessons.h"
 #include "ui_harfixmain.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
 
 namespace {
 constexpr int MenuWidth = 656;
@@ -41,6 +45,12 @@ void HarfixMain::showme()
 
 void HarfixMain::on_lessons_clicked()
 {
+    auto *lessons = new Lessons(nullptr);
+    LessonsWindow = lessons;
+    lessons->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, lessons->size(),
+                                             QGuiApplication::primaryScreen()->availableGeometry()));
+    lessons->show();
+    hide();
 }
 
 void HarfixMain::on_training_clicked()
