@@ -67,6 +67,17 @@
 </context>
 <context>
     <name>KeyBoardMap</name>
+    <message><source>Dialog</source><translation>نافذة اختيار الحروف</translation></message>
+    <message><source>Select key groups from the dropdown list or one by one from the virtual keyboard</source><translation>اختر مجموعات الحروف من القائمه او حرف حرف من لوحة المفاتيح التخيليه</translation></message>
+    <message><source>Keys used in the game</source><translation>المفاتيح المستخدمه في اللعبة</translation></message>
+    <message><source>Click here to start the game</source><translation>اضغط هنا كي تبدأ اللعبه</translation></message>
+    <message><source>Start the Game</source><translation>ابدا اللعبه</translation></message>
+    <message><source>BACK</source><translation>حذف</translation></message>
+    <message><source>Enter</source><translation>ادخال</translation></message>
+    <message><source>TAB</source><translation>TAB</translation></message>
+    <message><source>CAPS</source><translation>CAPS</translation></message>
+    <message><source>CTRL</source><translation>CTRL</translation></message>
+    <message><source>SHIFT</source><translation>SHIFT</translation></message>
     <message><source>key_R1_1</source><translation>ذ</translation></message>
     <message><source>Shift_R1_1</source><translation>ّ</translation></message>
     <message><source>key_R1_2</source><translation>1</translation></message>

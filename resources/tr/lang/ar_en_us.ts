@@ -69,6 +69,17 @@
 </context>
 <context>
     <name>KeyBoardMap</name>
+    <message><source>Dialog</source><translation>Letter Selection Window</translation></message>
+    <message><source>Select key groups from the dropdown list or one by one from the virtual keyboard</source><translation></translation></message>
+    <message><source>Keys used in the game</source><translation></translation></message>
+    <message><source>Click here to start the game</source><translation></translation></message>
+    <message><source>Start the Game</source><translation></translation></message>
+    <message><source>BACK</source><translation></translation></message>
+    <message><source>Enter</source><translation></translation></message>
+    <message><source>TAB</source><translation></translation></message>
+    <message><source>CAPS</source><translation></translation></message>
+    <message><source>CTRL</source><translation></translation></message>
+    <message><source>SHIFT</source><translation></translation></message>
     <message><source>key_R1_1</source><translation>ذ</translation></message>
     <message><source>Shift_R1_1</source><translation>ّ</translation></message>
     <message><source>key_R1_2</source><translation>1</translation></message>
