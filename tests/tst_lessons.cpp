@@ -1,4 +1,6 @@
 #include "app/harfixmain.h"
+#include "games/gamespaceitemletter.h"
+#include "games/gamespacewindow.h"
 #include "keyboard/keyboardmap.h"
 #include "storage/dbstuff.h"
 #include "storage/globals.h"
@@ -76,6 +78,7 @@ private slots:
     void shiftKeyShowsTheShiftedCaptions();
     void pressingALetterKeyShowsTheHandThatTypesIt();
     void arabicInterfaceSwapsTheArrows();
+    void gameButtonStartsTheSpaceGameWithTheGatheredCaptions();
     void everyLessonTextOverflowsTheTextBrowser_data();
     void everyLessonTextOverflowsTheTextBrowser();
 
@@ -605,6 +608,55 @@ void tst_Lessons::arabicInterfaceSwapsTheArrows()
     QCOMPARE(button(window.get(), QStringLiteral("pushButton_16"))->text(), QStringLiteral("حذف"));
     // The Macintosh captions: R2_12 carries ة.
     QCOMPARE(button(window.get(), QStringLiteral("PushButton_R2_12"))->text(), QStringLiteral("ة"));
+}
+
+void tst_Lessons::gameButtonStartsTheSpaceGameWithTheGatheredCaptions()
+{
+    std::unique_ptr<Lessons> window(openWindow());
+    window->on_next_Btn_clicked();
+    scrollTo(window.get(), 1.0);
+    const QStringList keys = window->interestCaptions().split(QLatin1Char(' '));
+    QCOMPARE(keys.size(), 12);
+
+    button(window.get(), QStringLiteral("pushButton_4"))->click();
+    QVERIFY(window->isVisible());
+    const QList<GamespaceWindow *> games = window->findChildren<GamespaceWindow *>();
+    QVERIFY(games.isEmpty());
+    GamespaceWindow *game = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<GamespaceWindow *>(widget))
+            game = found;
+    }
+    QVERIFY(game);
+    QVERIFY(game->isVisible());
+    QVERIFY(!game->isModal());
+    QPointer<GamespaceWindow> alive = game;
+
+    // The first wave carries one ball per key, from left to right in the order of the list.
+    QList<gamespaceitemletter *> balls;
+    for (QGraphicsView *view : game->findChildren<QGraphicsView *>()) {
+        for (QGraphicsItem *item : view->scene()->items()) {
+            auto *ball = qobject_cast<gamespaceitemletter *>(item->toGraphicsObject());
+            if (ball && !ball->Letter().isEmpty())
+                balls << ball;
+        }
+    }
+    std::sort(balls.begin(), balls.end(), [](const gamespaceitemletter *a, const gamespaceitemletter *b) {
+        return a->pos().x() < b->pos().x();
+    });
+    QStringList letters;
+    for (const gamespaceitemletter *ball : qAsConst(balls))
+        letters << ball->Letter();
+    QCOMPARE(letters, keys);
+
+    // The game runs beside the lesson, which goes on from its own lesson and is not left by the game.
+    game->close();
+    QVERIFY(!alive.isNull());
+    QVERIFY(lessonRows().isEmpty());
+    window->on_next_Btn_clicked();
+    QCOMPARE(window->lessonNumber(), 3);
+    QCOMPARE(lessonRows(), QStringList{lessonRow(2, 0)});
+    delete game;
 }
 
 void tst_Lessons::everyLessonTextOverflowsTheTextBrowser_data()
