@@ -1,6 +1,7 @@
 #include "app/harfixmain.h"
 
 #include "app/login.h"
+#include "games/gameselectionwindow.h"
 #include "storage/globals.h"
 #include "training/lessons.h"
 #include "ui_harfixmain.h"
@@ -59,6 +60,10 @@ void HarfixMain::on_training_clicked()
 
 void HarfixMain::on_games_clicked()
 {
+    const QPoint at = GamesPopupPosition();
+    auto *popup = new GameSelectionWindow(at.x(), at.y(), nullptr);
+    connect(popup, &GameSelectionWindow::showHarfixmain, this, &HarfixMain::showme);
+    popup->show();
 }
 
 void HarfixMain::closeEvent(QCloseEvent *event)
