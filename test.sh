@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Harfix and its tests into build/ and runs every test.
+# Builds Harfix and its tests into build/ and runs every test; then builds them again with AddressSanitizer and
+# UndefinedBehaviorSanitizer into build-asan/ and runs every test there. Any sanitizer report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash tools/setup-debian.sh
@@ -7,3 +8,25 @@ jobs=$(nproc)
 cmake -S . -B build -DBUILD_TESTING=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build -j"$jobs" --output-on-failure
+
+cmake -S . -B build-asan -DBUILD_TESTING=ON -DHARFIX_SANITIZE=ON >/dev/null
+cmake --build build-asan -j"$jobs"
+reports="$PWD/build-asan/sanitizer-reports"
+rm -rf "$reports"
+mkdir -p "$reports"
+supp="$PWD/tests/sanitizers"
+# Reports also go to files, so one from a program a test runs in the background is not lost. The full unwinder
+# (over a short context) lets the suppressions see the Qt frames, which have no frame pointers.
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:fast_unwind_on_malloc=0:malloc_context_size=16:log_path=$reports/asan"
+export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="suppressions=$supp/ubsan.supp:print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
+status=0
+ctest --test-dir build-asan -j"$jobs" --output-on-failure || status=1
+if [ -n "$(ls -A "$reports")" ]; then
+    for report in "$reports"/*; do
+        echo "=== sanitizer report $(basename "$report")"
+        cat "$report"
+    done
+    status=1
+fi
+exit "$status"

@@ -11,8 +11,7 @@
 #include <QPointF>
 
 const QStringList FingerColours = { QString(), QStringLiteral("#859399"), QStringLiteral("#f07598"),
-                                    QStringLiteral("#409ec9"), QStringLiteral("#94ba6d"), QStringLiteral("#FFF000"),
-                                    QStringLiteral("#00FF00") };
+    QStringLiteral("#409ec9"), QStringLiteral("#94ba6d"), QStringLiteral("#FFF000"), QStringLiteral("#00FF00") };
 
 namespace {
 
@@ -68,8 +67,8 @@ void DrawHandImage(QString picture, int side, int finger, QGraphicsView *view, Q
         scene->addPixmap(pixmap);
         if (!picture.contains(QLatin1String("hand3d1s"))) {
             const QRectF area = scene->sceneRect();
-            scene->addPixmap(pixmap.scaled(int(area.width()), int(area.height()), Qt::KeepAspectRatio,
-                                           Qt::SmoothTransformation));
+            scene->addPixmap(
+                pixmap.scaled(int(area.width()), int(area.height()), Qt::KeepAspectRatio, Qt::SmoothTransformation));
         }
     }
     const int viewWidth = view->width();
@@ -79,8 +78,7 @@ void DrawHandImage(QString picture, int side, int finger, QGraphicsView *view, Q
     if (finger < 1 || finger > 4)
         return;
     // A missing picture, or one too large for the factors, would make a factor 0: then there is no dot.
-    if (pictureWidth <= 0 || pictureHeight <= 0 || pictureWidth > HorizontalScale
-        || pictureHeight > VerticalScale)
+    if (pictureWidth <= 0 || pictureHeight <= 0 || pictureWidth > HorizontalScale || pictureHeight > VerticalScale)
         return;
     const double fx = HorizontalScale / pictureWidth;
     const double fy = VerticalScale / pictureHeight;

@@ -1,10 +1,20 @@
 #include "keyboard/keyboardmap.h"
+#include "training/lessons.h"
+#include "ui_keyboardmap.h"
 
+#include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
 constexpr int LastTableScanCode = 54;
+constexpr int LetterRows = 4;
+constexpr int KeysInRow[LetterRows] = { 13, 12, 12, 11 };
+constexpr int LastLessonWithKeyGroup = 33;
 
 // The translation of a caption source text ("key_R3_1", "Shift_R3_1") in the keyboard context.
 QString KeyCaption(const QString &source)
@@ -22,12 +32,21 @@ QString KeyName(int row, int col)
 KeyBoardMap::KeyBoardMap(bool withUi, QWidget *parent)
     : QDialog(parent)
 {
-    Q_UNUSED(withUi)
+    if (withUi) {
+        ui = new Ui::KeyBoardMap;
+        ui->setupUi(this);
+        setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+        SetKeyCaptions(0);
+        FillKeyGroups();
+    }
     BuildKeyTables();
     ExtraKeyCaption = KeyCaption(QStringLiteral("key_R4_1"));
 }
 
-KeyBoardMap::~KeyBoardMap() = default;
+KeyBoardMap::~KeyBoardMap()
+{
+    delete ui;
+}
 
 void KeyBoardMap::BuildKeyTables()
 {
@@ -51,39 +70,64 @@ QString KeyBoardMap::KeyNameFromScanCode(int scanCode)
     if (scanCode >= 44 && scanCode <= 53)
         return KeyName(4, scanCode - 42);
     switch (scanCode) {
-    case 1: return QStringLiteral("ESC");
-    case 28: return QStringLiteral("Enter");
-    case 29: return QStringLiteral("Ctrl");
-    case 41: return KeyName(1, 1);
+    case 1:
+        return QStringLiteral("ESC");
+    case 28:
+        return QStringLiteral("Enter");
+    case 29:
+        return QStringLiteral("Ctrl");
+    case 41:
+        return KeyName(1, 1);
     case 42:
-    case 54: return QStringLiteral("Shift");
-    case 43: return KeyName(3, 12);
-    case 56: return QStringLiteral("ALT");
-    case 57: return QStringLiteral("R5_5");
-    case 58: return KeyName(3, 1); // Caps Lock stands for the A position
-    case 86: return KeyName(4, 1);
-    case 0x148: return QStringLiteral("Arrow Up");
-    case 0x14B: return QStringLiteral("Arrow Left");
-    case 0x14D: return QStringLiteral("Arrow Right");
-    case 0x150: return QStringLiteral("Arrow Down");
-    case 0x15B: return QStringLiteral("Start");
-    default: return QString();
+    case 54:
+        return QStringLiteral("Shift");
+    case 43:
+        return KeyName(3, 12);
+    case 56:
+        return QStringLiteral("ALT");
+    case 57:
+        return QStringLiteral("R5_5");
+    case 58:
+        return KeyName(3, 1); // Caps Lock stands for the A position
+    case 86:
+        return KeyName(4, 1);
+    case 0x148:
+        return QStringLiteral("Arrow Up");
+    case 0x14B:
+        return QStringLiteral("Arrow Left");
+    case 0x14D:
+        return QStringLiteral("Arrow Right");
+    case 0x150:
+        return QStringLiteral("Arrow Down");
+    case 0x15B:
+        return QStringLiteral("Start");
+    default:
+        return QString();
     }
 }
 
 QString KeyBoardMap::CaptionFromScanCode(int scanCode) const
 {
     switch (scanCode) {
-    case 1: return QStringLiteral("ESC");
-    case 29: return QStringLiteral("ctrl");
+    case 1:
+        return QStringLiteral("ESC");
+    case 29:
+        return QStringLiteral("ctrl");
     case 42:
-    case 54: return QStringLiteral("Shift");
-    case 56: return QStringLiteral("Alt");
-    case 57: return QStringLiteral("R5_5");
-    case 58: return QStringLiteral("Caps");
-    case 86: return ExtraKeyCaption;
-    case 0x15B: return QStringLiteral("Start");
-    default: break;
+    case 54:
+        return QStringLiteral("Shift");
+    case 56:
+        return QStringLiteral("Alt");
+    case 57:
+        return QStringLiteral("R5_5");
+    case 58:
+        return QStringLiteral("Caps");
+    case 86:
+        return ExtraKeyCaption;
+    case 0x15B:
+        return QStringLiteral("Start");
+    default:
+        break;
     }
     if (scanCode >= 2 && scanCode <= 53)
         return CaptionList.value(scanCode);
@@ -98,4 +142,361 @@ void KeyBoardMap::SetGameType(int gameType)
 int KeyBoardMap::GameType() const
 {
     return GameTypeNumber;
+}
+
+void KeyBoardMap::SetKeyCaptions(int layer)
+{
+    if (!ui || (layer != 0 && layer != 1))
+        return;
+    const QString prefix = layer == 0 ? QStringLiteral("key_") : QStringLiteral("Shift_");
+    for (int row = 1; row <= LetterRows; ++row) {
+        for (int col = 1; col <= KeysInRow[row - 1]; ++col) {
+            const QString name = KeyName(row, col);
+            if (auto *button = findChild<QPushButton *>(QStringLiteral("PushButton_") + name))
+                button->setText(KeyCaption(prefix + name));
+        }
+    }
+}
+
+void KeyBoardMap::ToggleKey(int row, int col)
+{
+    const auto *button = findChild<QPushButton *>(QStringLiteral("PushButton_") + KeyName(row, col));
+    if (!button)
+        return;
+    const QString caption = button->text();
+    if (!SelectedKeyList.removeOne(caption))
+        SelectedKeyList.append(caption);
+    QString shown;
+    for (const QString &key : qAsConst(SelectedKeyList))
+        shown += key + QLatin1Char(' ');
+    ShowSelection(shown);
+}
+
+void KeyBoardMap::FillKeyGroups()
+{
+    if (!ui)
+        return;
+    QStringList keyLists;
+    {
+        // A hidden lesson window answers for the lessons of the installed translation.
+        Lessons lessons(nullptr);
+        for (int lesson = 0; lesson <= LastLessonWithKeyGroup; ++lesson)
+            keyLists.append(lessons.LessonKeysOfInterest(lesson));
+    }
+    ui->lessonkeyofinterst->addItem(QStringLiteral("Select Key groups"));
+    for (int lesson = 0; lesson <= LastLessonWithKeyGroup; ++lesson) {
+        QString keyList = keyLists.at(lesson);
+        // An untranslated key list is its source text: that lesson has no group.
+        if (keyList.contains(QLatin1String("key of interest")))
+            continue;
+        keyList.replace(QLatin1Char('R'), QLatin1String("key_R"));
+        QString item;
+        for (QString part : keyList.split(QLatin1Char(' '))) {
+            if (part.contains(QLatin1String("Shift")))
+                part.remove(QLatin1String("_key"));
+            item += QLatin1Char(' ') + KeyCaption(part);
+        }
+        ui->lessonkeyofinterst->addItem(QString::number(lesson) + QLatin1Char(')') + item);
+    }
+}
+
+void KeyBoardMap::ShowSelection(const QString &text)
+{
+    if (ui)
+        ui->gameletterstxt->setText(text);
+}
+
+void KeyBoardMap::closeEvent(QCloseEvent *event)
+{
+    if (!StartedFlag)
+        emit ExitKbMap(false, SelectedKeyList, GameTypeNumber);
+    // Accepted as a plain window: the dialog base would reject, and that is routed back to close().
+    event->accept();
+}
+
+void KeyBoardMap::reject()
+{
+    close();
+}
+
+void KeyBoardMap::on_PushButton_R1_1_pressed()
+{
+    ToggleKey(1, 1);
+}
+
+void KeyBoardMap::on_PushButton_R1_2_pressed()
+{
+    ToggleKey(1, 2);
+}
+
+void KeyBoardMap::on_PushButton_R1_3_pressed()
+{
+    ToggleKey(1, 3);
+}
+
+void KeyBoardMap::on_PushButton_R1_4_pressed()
+{
+    ToggleKey(1, 4);
+}
+
+void KeyBoardMap::on_PushButton_R1_5_pressed()
+{
+    ToggleKey(1, 5);
+}
+
+void KeyBoardMap::on_PushButton_R1_6_pressed()
+{
+    ToggleKey(1, 6);
+}
+
+void KeyBoardMap::on_PushButton_R1_7_pressed()
+{
+    ToggleKey(1, 7);
+}
+
+void KeyBoardMap::on_PushButton_R1_8_pressed()
+{
+    ToggleKey(1, 8);
+}
+
+void KeyBoardMap::on_PushButton_R1_9_pressed()
+{
+    ToggleKey(1, 9);
+}
+
+void KeyBoardMap::on_PushButton_R1_10_pressed()
+{
+    ToggleKey(1, 10);
+}
+
+void KeyBoardMap::on_PushButton_R1_11_pressed()
+{
+    ToggleKey(1, 11);
+}
+
+void KeyBoardMap::on_PushButton_R1_12_pressed()
+{
+    ToggleKey(1, 12);
+}
+
+void KeyBoardMap::on_PushButton_R1_13_pressed()
+{
+    ToggleKey(1, 13);
+}
+
+void KeyBoardMap::on_PushButton_R2_1_pressed()
+{
+    ToggleKey(2, 1);
+}
+
+void KeyBoardMap::on_PushButton_R2_2_pressed()
+{
+    ToggleKey(2, 2);
+}
+
+void KeyBoardMap::on_PushButton_R2_3_pressed()
+{
+    ToggleKey(2, 3);
+}
+
+void KeyBoardMap::on_PushButton_R2_4_pressed()
+{
+    ToggleKey(2, 4);
+}
+
+void KeyBoardMap::on_PushButton_R2_5_pressed()
+{
+    ToggleKey(2, 5);
+}
+
+void KeyBoardMap::on_PushButton_R2_6_pressed()
+{
+    ToggleKey(2, 6);
+}
+
+void KeyBoardMap::on_PushButton_R2_7_pressed()
+{
+    ToggleKey(2, 7);
+}
+
+void KeyBoardMap::on_PushButton_R2_8_pressed()
+{
+    ToggleKey(2, 8);
+}
+
+void KeyBoardMap::on_PushButton_R2_9_pressed()
+{
+    ToggleKey(2, 9);
+}
+
+void KeyBoardMap::on_PushButton_R2_10_pressed()
+{
+    ToggleKey(2, 10);
+}
+
+void KeyBoardMap::on_PushButton_R2_11_pressed()
+{
+    ToggleKey(2, 11);
+}
+
+void KeyBoardMap::on_PushButton_R2_12_pressed()
+{
+    ToggleKey(2, 12);
+}
+
+void KeyBoardMap::on_PushButton_R3_1_pressed()
+{
+    ToggleKey(3, 1);
+}
+
+void KeyBoardMap::on_PushButton_R3_2_pressed()
+{
+    ToggleKey(3, 2);
+}
+
+void KeyBoardMap::on_PushButton_R3_3_pressed()
+{
+    ToggleKey(3, 3);
+}
+
+void KeyBoardMap::on_PushButton_R3_4_pressed()
+{
+    ToggleKey(3, 4);
+}
+
+void KeyBoardMap::on_PushButton_R3_5_pressed()
+{
+    ToggleKey(3, 5);
+}
+
+void KeyBoardMap::on_PushButton_R3_6_pressed()
+{
+    ToggleKey(3, 6);
+}
+
+void KeyBoardMap::on_PushButton_R3_7_pressed()
+{
+    ToggleKey(3, 7);
+}
+
+void KeyBoardMap::on_PushButton_R3_8_pressed()
+{
+    ToggleKey(3, 8);
+}
+
+void KeyBoardMap::on_PushButton_R3_9_pressed()
+{
+    ToggleKey(3, 9);
+}
+
+void KeyBoardMap::on_PushButton_R3_10_pressed()
+{
+    ToggleKey(3, 10);
+}
+
+void KeyBoardMap::on_PushButton_R3_11_pressed()
+{
+    ToggleKey(3, 11);
+}
+
+void KeyBoardMap::on_PushButton_R3_12_pressed()
+{
+    ToggleKey(3, 12);
+}
+
+void KeyBoardMap::on_PushButton_R4_1_pressed()
+{
+    ToggleKey(4, 1);
+}
+
+void KeyBoardMap::on_PushButton_R4_2_pressed()
+{
+    ToggleKey(4, 2);
+}
+
+void KeyBoardMap::on_PushButton_R4_3_pressed()
+{
+    ToggleKey(4, 3);
+}
+
+void KeyBoardMap::on_PushButton_R4_4_pressed()
+{
+    ToggleKey(4, 4);
+}
+
+void KeyBoardMap::on_PushButton_R4_5_pressed()
+{
+    ToggleKey(4, 5);
+}
+
+void KeyBoardMap::on_PushButton_R4_6_pressed()
+{
+    ToggleKey(4, 6);
+}
+
+void KeyBoardMap::on_PushButton_R4_7_pressed()
+{
+    ToggleKey(4, 7);
+}
+
+void KeyBoardMap::on_PushButton_R4_8_pressed()
+{
+    ToggleKey(4, 8);
+}
+
+void KeyBoardMap::on_PushButton_R4_9_pressed()
+{
+    ToggleKey(4, 9);
+}
+
+void KeyBoardMap::on_PushButton_R4_10_pressed()
+{
+    ToggleKey(4, 10);
+}
+
+void KeyBoardMap::on_PushButton_R4_11_pressed()
+{
+    ToggleKey(4, 11);
+}
+
+void KeyBoardMap::on_PushButton_Shift_pressed()
+{
+    SetKeyCaptions(1);
+}
+
+void KeyBoardMap::on_PushButton_Shift_released()
+{
+    SetKeyCaptions(0);
+}
+
+void KeyBoardMap::on_Space_pressed()
+{
+    // The space bar has no letter key name, so nothing is chosen.
+    ToggleKey(0, 0);
+}
+
+void KeyBoardMap::on_lessonkeyofinterst_currentIndexChanged(const QString &text)
+{
+    // Items read "8) ل ص ب ص س"; "Select Key groups" has no ")" and changes nothing.
+    const int close = text.indexOf(QLatin1Char(')'));
+    if (close <= 0)
+        return;
+    const QString group = text.mid(close + 2);
+    ShowSelection(group);
+    SelectedKeyList = group.split(QLatin1Char(' '));
+}
+
+void KeyBoardMap::on_StartButton_clicked()
+{
+    if (SelectedKeyList.isEmpty()) {
+        QMessageBox box(QMessageBox::Information, QString(),
+            QStringLiteral("No keys were selected, please select keys either from the dropdown list or "
+                           "by clicking required keys in the keyboard, note that double clickings keys "
+                           "deselects them"),
+            QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
+    StartedFlag = true;
+    emit ExitKbMap(true, SelectedKeyList, GameTypeNumber);
 }

@@ -6,9 +6,13 @@
 #include <QStringList>
 
 class QCloseEvent;
+namespace Ui {
+class KeyBoardMap;
+}
 
 // The keyboard model: scan code -> key name -> key caption of the translation installed when the object was
-// built. Created with its window it is also the key picker on which the keys of a game are chosen.
+// built. Created with its window it is also the key picker on which the keys of a game are chosen, by lesson
+// key group or key by key; the keys are handed on as captions through ExitKbMap.
 class KeyBoardMap : public QDialog
 {
     Q_OBJECT
@@ -26,6 +30,13 @@ public:
     void SetGameType(int gameType);
     int GameType() const;
 
+    // Caption layer of the 48 key buttons: 0 plain, 1 Shift.
+    void SetKeyCaptions(int layer);
+    // Adds the caption shown on the key at (row, col) to the selection, or removes its first occurrence.
+    void ToggleKey(int row, int col);
+    // Offers the key list of every lesson that has one as a group of captions.
+    void FillKeyGroups();
+
     // Parallel tables indexed by scan code.
     QList<int> ScanCodeList;
     QStringList KeyNameList;
@@ -38,7 +49,70 @@ public:
 signals:
     void ExitKbMap(bool started, QStringList keys, int gameType);
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    // Escape closes the picker like its close button, so the popup hears of it.
+    void reject() override;
+
+private slots:
+    void on_PushButton_R1_1_pressed();
+    void on_PushButton_R1_2_pressed();
+    void on_PushButton_R1_3_pressed();
+    void on_PushButton_R1_4_pressed();
+    void on_PushButton_R1_5_pressed();
+    void on_PushButton_R1_6_pressed();
+    void on_PushButton_R1_7_pressed();
+    void on_PushButton_R1_8_pressed();
+    void on_PushButton_R1_9_pressed();
+    void on_PushButton_R1_10_pressed();
+    void on_PushButton_R1_11_pressed();
+    void on_PushButton_R1_12_pressed();
+    void on_PushButton_R1_13_pressed();
+    void on_PushButton_R2_1_pressed();
+    void on_PushButton_R2_2_pressed();
+    void on_PushButton_R2_3_pressed();
+    void on_PushButton_R2_4_pressed();
+    void on_PushButton_R2_5_pressed();
+    void on_PushButton_R2_6_pressed();
+    void on_PushButton_R2_7_pressed();
+    void on_PushButton_R2_8_pressed();
+    void on_PushButton_R2_9_pressed();
+    void on_PushButton_R2_10_pressed();
+    void on_PushButton_R2_11_pressed();
+    void on_PushButton_R2_12_pressed();
+    void on_PushButton_R3_1_pressed();
+    void on_PushButton_R3_2_pressed();
+    void on_PushButton_R3_3_pressed();
+    void on_PushButton_R3_4_pressed();
+    void on_PushButton_R3_5_pressed();
+    void on_PushButton_R3_6_pressed();
+    void on_PushButton_R3_7_pressed();
+    void on_PushButton_R3_8_pressed();
+    void on_PushButton_R3_9_pressed();
+    void on_PushButton_R3_10_pressed();
+    void on_PushButton_R3_11_pressed();
+    void on_PushButton_R3_12_pressed();
+    void on_PushButton_R4_1_pressed();
+    void on_PushButton_R4_2_pressed();
+    void on_PushButton_R4_3_pressed();
+    void on_PushButton_R4_4_pressed();
+    void on_PushButton_R4_5_pressed();
+    void on_PushButton_R4_6_pressed();
+    void on_PushButton_R4_7_pressed();
+    void on_PushButton_R4_8_pressed();
+    void on_PushButton_R4_9_pressed();
+    void on_PushButton_R4_10_pressed();
+    void on_PushButton_R4_11_pressed();
+    void on_PushButton_Shift_pressed();
+    void on_PushButton_Shift_released();
+    void on_Space_pressed();
+    void on_lessonkeyofinterst_currentIndexChanged(const QString &text);
+    void on_StartButton_clicked();
+
 private:
+    void ShowSelection(const QString &text);
+
+    Ui::KeyBoardMap *ui = nullptr;
     // The caption of the extra key beside left Shift, which has no table entry.
     QString ExtraKeyCaption;
 };

@@ -1,9 +1,16 @@
 #include "keyboard/keyboardmap.h"
+#include "support/modalresponder.h"
 #include "support/testinit.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
+#include <memory>
 
 namespace {
 
@@ -73,6 +80,33 @@ QString text(const char16_t *s)
     return QString::fromUtf16(s);
 }
 
+QPushButton *buttonOf(KeyBoardMap &picker, const QString &name)
+{
+    return picker.findChild<QPushButton *>(name);
+}
+
+// A click on an on-screen key: the picker reacts on the press.
+void click(KeyBoardMap &picker, const QString &name)
+{
+    QPushButton *button = buttonOf(picker, name);
+    QVERIFY2(button, qPrintable(name));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QString shownKeys(KeyBoardMap &picker)
+{
+    return picker.findChild<QLabel *>(QStringLiteral("gameletterstxt"))->text();
+}
+
+QComboBox *groupsOf(KeyBoardMap &picker)
+{
+    return picker.findChild<QComboBox *>(QStringLiteral("lessonkeyofinterst"));
+}
+
+const QString NoKeysMessage = QStringLiteral("No keys were selected, please select keys either from the dropdown list "
+                                             "or by clicking required keys in the keyboard, note that double "
+                                             "clickings keys deselects them");
+
 } // namespace
 
 class tst_KeyBoardMap : public QObject
@@ -93,8 +127,25 @@ private slots:
     void secondBuildAppendsARepeat();
     void captionsFollowTheTranslatorOfConstructionTime();
 
+    void pickerIsAWindowWithItsTranslatedForm_data();
+    void pickerIsAWindowWithItsTranslatedForm();
+    void keyButtonsShowTheCaptionsOfTheirLayer();
+    void pressingAKeyTwiceRemovesIt();
+    void keysHeldWithShiftAddTheirShiftedCaption();
+    void spaceBarAndDummyKeysChooseNothing();
+    void keyGroupsComeFromTheLessonsKeyLists_data();
+    void keyGroupsComeFromTheLessonsKeyLists();
+    void aKeyGroupReplacesTheSelection();
+    void aRepeatedKeyInAGroupIsRemovedOnceAtATime();
+    void selectKeyGroupsEntryChangesNothing();
+    void startWithoutKeysOnlyExplains();
+    void startHandsTheKeysOnOnce();
+    void closingWithoutStartReportsEveryTime();
+    void tablesOnlyObjectHasNoPicker();
+
 private:
     void use(const QString &file);
+    std::unique_ptr<KeyBoardMap> picker(const QString &file);
 
     QTranslator pc;
     QTranslator arabic;
@@ -293,6 +344,294 @@ void tst_KeyBoardMap::captionsFollowTheTranslatorOfConstructionTime()
     QCOMPARE(after.CaptionList.at(27), QString(u'\u0629'));
     QCOMPARE(after.CaptionList.at(40), QString(u'\u061B'));
     QCOMPARE(after.CaptionFromScanCode(86), QString(u'\u0640'));
+}
+
+std::unique_ptr<KeyBoardMap> tst_KeyBoardMap::picker(const QString &file)
+{
+    use(file);
+    auto map = std::make_unique<KeyBoardMap>(true);
+    map->show();
+    return map;
+}
+
+void tst_KeyBoardMap::pickerIsAWindowWithItsTranslatedForm_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("back");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("English interface") << "ar_en_us"
+                                       << "Letter Selection Window"
+                                       << "BACK"
+                                       << "Start the Game";
+    QTest::newRow("Arabic interface") << "ar_ar_ar" << QStringLiteral("نافذة اختيار الحروف") << QStringLiteral("حذف")
+                                      << QStringLiteral("ابدا اللعبه");
+    QTest::newRow("Macintosh layout") << "ar_ar_eg" << QStringLiteral("نافذة اختيار الحروف") << QStringLiteral("حذف")
+                                      << QStringLiteral("ابدا اللعبه");
+    QTest::newRow("no translation") << QString() << "Dialog"
+                                    << "BACK"
+                                    << "Start the Game";
+}
+
+void tst_KeyBoardMap::pickerIsAWindowWithItsTranslatedForm()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+    QFETCH(QString, back);
+    QFETCH(QString, start);
+    const auto map = picker(file);
+    QCOMPARE(map->size(), QSize(774, 234));
+    QCOMPARE(map->windowTitle(), title);
+    QVERIFY(!map->isModal());
+    QVERIFY(map->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!map->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(buttonOf(*map, QStringLiteral("pushButton_16"))->text(), back);
+    QCOMPARE(buttonOf(*map, QStringLiteral("StartButton"))->text(), start);
+    QCOMPARE(buttonOf(*map, QStringLiteral("PushButton_CTRL"))->text(), QStringLiteral("CTRL"));
+    QCOMPARE(buttonOf(*map, QStringLiteral("PushButton_R4_11"))->geometry(), QRect(427, 117, 32, 32));
+    QCOMPARE(map->findChildren<QPushButton *>(QRegularExpression(QStringLiteral("^PushButton_R\\d_\\d+$"))).size(), 48);
+    // The tables are built alongside the form.
+    QCOMPARE(map->CaptionList.size(), 55);
+    QCOMPARE(map->GameType(), 0);
+}
+
+void tst_KeyBoardMap::keyButtonsShowTheCaptionsOfTheirLayer()
+{
+    const auto map = picker(QStringLiteral("ar_ar_eg"));
+    for (const CaptionRow &row : Captions) {
+        const QString name = QStringLiteral("PushButton_") + QLatin1String(row.key);
+        QCOMPARE(buttonOf(*map, name)->text(), text(row.macPlain));
+    }
+    map->SetKeyCaptions(1);
+    for (const CaptionRow &row : Captions) {
+        const QString name = QStringLiteral("PushButton_") + QLatin1String(row.key);
+        QCOMPARE(buttonOf(*map, name)->text(), text(row.macShifted));
+    }
+    map->SetKeyCaptions(0);
+    QCOMPARE(buttonOf(*map, QStringLiteral("PushButton_R2_12"))->text(), QString(u'\u0629'));
+}
+
+void tst_KeyBoardMap::pressingAKeyTwiceRemovesIt()
+{
+    const auto map = picker(QStringLiteral("ar_en_us"));
+    click(*map, QStringLiteral("PushButton_R3_1"));
+    click(*map, QStringLiteral("PushButton_R3_2"));
+    QCOMPARE(map->SelectedKeyList, QStringList({ QStringLiteral("\u0634"), QStringLiteral("\u0633") }));
+    QCOMPARE(shownKeys(*map), QStringLiteral("\u0634 \u0633 "));
+    click(*map, QStringLiteral("PushButton_R3_1"));
+    QCOMPARE(map->SelectedKeyList, QStringList({ QStringLiteral("\u0633") }));
+    QCOMPARE(shownKeys(*map), QStringLiteral("\u0633 "));
+    click(*map, QStringLiteral("PushButton_R3_2"));
+    QVERIFY(map->SelectedKeyList.isEmpty());
+    QCOMPARE(shownKeys(*map), QString());
+}
+
+void tst_KeyBoardMap::keysHeldWithShiftAddTheirShiftedCaption()
+{
+    const auto map = picker(QStringLiteral("ar_en_us"));
+    QPushButton *shift = buttonOf(*map, QStringLiteral("PushButton_Shift"));
+    QTest::mousePress(shift, Qt::LeftButton);
+    QCOMPARE(buttonOf(*map, QStringLiteral("PushButton_R1_8"))->text(), QStringLiteral("&&"));
+    click(*map, QStringLiteral("PushButton_R1_8"));
+    click(*map, QStringLiteral("PushButton_R2_1"));
+    QTest::mouseRelease(shift, Qt::LeftButton);
+    QCOMPARE(buttonOf(*map, QStringLiteral("PushButton_R2_1"))->text(), QStringLiteral("\u0636"));
+    click(*map, QStringLiteral("PushButton_R2_1"));
+    QCOMPARE(map->SelectedKeyList,
+        QStringList({ QStringLiteral("&&"), QStringLiteral("\u064e"), QStringLiteral("\u0636") }));
+}
+
+void tst_KeyBoardMap::spaceBarAndDummyKeysChooseNothing()
+{
+    const auto map = picker(QStringLiteral("ar_en_us"));
+    click(*map, QStringLiteral("PushButton_R3_1"));
+    for (const char *name : { "Space", "pushButton_48", "pushButton_16", "pushButton_19", "pushButton_24",
+             "pushButton_38", "PushButton_CTRL", "PushButton_Shift" })
+        click(*map, QString::fromLatin1(name));
+    map->ToggleKey(0, 0);
+    map->ToggleKey(5, 5);
+    QCOMPARE(map->SelectedKeyList, QStringList({ QStringLiteral("\u0634") }));
+    QCOMPARE(shownKeys(*map), QStringLiteral("\u0634 "));
+}
+
+void tst_KeyBoardMap::keyGroupsComeFromTheLessonsKeyLists_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("items");
+    // Lessons 1 to 18 have key lists; lesson 0 and 19 to 33 have none and get no item.
+    const QStringList english = {
+        "Select Key groups",
+        "1) \u0634 \u0633 \u064a \u0628 \u062a \u0646 \u0645 \u0643",
+        "2) \u062b \u0647 \u064a \u0646",
+        "3) \u062a \u0649 \u0628 \u0641",
+        "4) \u0642 \u0632 \u0645 \u0628",
+        "5) \u062a \u0629 \u0645 \u062e",
+        "6) \u0643 \u062c \u0627 \u062a",
+        "7) \u0639 \u0624 \u062a \u064a",
+        "8) \u0644 \u0635 \u0628 \u0635 \u0633",
+        "9) \u062d \u0648 \u0631 \u0628 \u0646 \u0643",
+        "10) \u0637 \u062f \u063a \u0643 \u0628 \u062a",
+        "11) \u0636 \u0630 \u0638 \u0634 \u0643",
+        "12) \u0621 \u0626 \u0631 \u0628 \u0633 \u064a",
+        "13) Shift \u0636 \u0635 \u0634 \u0633",
+        "14) Shift \u062b \u0642 \u064a \u0628",
+        "15) Shift \u0634 \u0633",
+        "16) Shift \u0621 \u0630 \u064a \u0634",
+        "17) Shift \u062a \u063a \u0628",
+        "18) Shift \u0646 \u0648 \u062d \u0638",
+    };
+    // The Macintosh file lists other keys for some lessons, with the captions of its layout.
+    const QStringList mac = {
+        "Select Key groups",
+        "1) \u0634 \u0633 \u064a \u0628 \u062a \u0646 \u0645 \u0643",
+        "2) \u062b \u0647 \u064a \u0646",
+        "3) Shift \u062a \u064a \u0628 \u0641",
+        "4) \u0642 \u0632 \u0645 \u0628 \u062a",
+        "5) \u062a \u0629 \u0645 \u062e \u0643",
+        "6) \u0643 \u062c \u0627 \u062a",
+        "7) Shift \u0639 \u0648 \u062a",
+        "8) \u0644 \u0635 \u0628 \u0635 \u0633",
+        "9) \u062d \u0646 \u0643 \u062a \u0648",
+        "10) \u064a \u0637 \u062a \u063a \u0628 \u062f",
+        "11) \u0636 \u0634 \u0633 \u0638 \u0628 \u0630 \u064a",
+        "12) Shift \u0628 \u062f \u0630 \u062a \u0631 \u064a",
+        "13) Shift \u0636 \u0635 \u0634 \u0633",
+        "14) Shift \u062b \u0642 \u064a \u0628",
+        "15) Shift \u0634 \u0633",
+        "16) Shift \u0637 \u00a7 \u064a \u0634",
+        "17) Shift \u062a \u063a \u0628",
+        "18) Shift \u0646 \u060c \u062d /",
+    };
+    QTest::newRow("English interface") << "ar_en_us" << english;
+    QTest::newRow("Arabic interface") << "ar_ar_ar" << english;
+    QTest::newRow("Macintosh layout") << "ar_ar_eg" << mac;
+    QTest::newRow("no translation") << QString() << QStringList({ "Select Key groups" });
+}
+
+void tst_KeyBoardMap::keyGroupsComeFromTheLessonsKeyLists()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, items);
+    const auto map = picker(file);
+    QComboBox *groups = groupsOf(*map);
+    QStringList shown;
+    for (int i = 0; i < groups->count(); ++i)
+        shown.append(groups->itemText(i));
+    QCOMPARE(shown, items);
+    // Filling the list leaves nothing chosen.
+    QVERIFY(map->SelectedKeyList.isEmpty());
+    QCOMPARE(shownKeys(*map), QString());
+}
+
+void tst_KeyBoardMap::aKeyGroupReplacesTheSelection()
+{
+    const auto map = picker(QStringLiteral("ar_en_us"));
+    click(*map, QStringLiteral("PushButton_R1_2"));
+    groupsOf(*map)->setCurrentIndex(13);
+    const QStringList group = { "Shift", "\u0636", "\u0635", "\u0634", "\u0633" };
+    QCOMPARE(map->SelectedKeyList, group);
+    QCOMPARE(shownKeys(*map), QStringLiteral("Shift \u0636 \u0635 \u0634 \u0633"));
+    click(*map, QStringLiteral("PushButton_R3_2"));
+    click(*map, QStringLiteral("PushButton_R3_3"));
+    QCOMPARE(map->SelectedKeyList, QStringList({ "Shift", "\u0636", "\u0635", "\u0634", "\u064a" }));
+    QCOMPARE(shownKeys(*map), QStringLiteral("Shift \u0636 \u0635 \u0634 \u064a "));
+}
+
+void tst_KeyBoardMap::aRepeatedKeyInAGroupIsRemovedOnceAtATime()
+{
+    const auto map = picker(QStringLiteral("ar_en_us"));
+    groupsOf(*map)->setCurrentIndex(8);
+    QCOMPARE(map->SelectedKeyList, QStringList({ "\u0644", "\u0635", "\u0628", "\u0635", "\u0633" }));
+    click(*map, QStringLiteral("PushButton_R2_2"));
+    QCOMPARE(map->SelectedKeyList, QStringList({ "\u0644", "\u0628", "\u0635", "\u0633" }));
+    QCOMPARE(shownKeys(*map), QStringLiteral("\u0644 \u0628 \u0635 \u0633 "));
+}
+
+void tst_KeyBoardMap::selectKeyGroupsEntryChangesNothing()
+{
+    const auto map = picker(QStringLiteral("ar_en_us"));
+    groupsOf(*map)->setCurrentIndex(2);
+    const QStringList chosen = map->SelectedKeyList;
+    const QString label = shownKeys(*map);
+    QCOMPARE(chosen.size(), 4);
+    groupsOf(*map)->setCurrentIndex(0);
+    QCOMPARE(map->SelectedKeyList, chosen);
+    QCOMPARE(shownKeys(*map), label);
+}
+
+void tst_KeyBoardMap::startWithoutKeysOnlyExplains()
+{
+    const auto map = picker(QStringLiteral("ar_ar_ar"));
+    QSignalSpy exits(map.get(), &KeyBoardMap::ExitKbMap);
+    ModalResponder responder;
+    QWidget *owner = nullptr;
+    responder.handleNext([&owner](QDialog *box) {
+        owner = box->parentWidget();
+        box->accept();
+    });
+    QTest::mouseClick(buttonOf(*map, QStringLiteral("StartButton")), Qt::LeftButton);
+    QCOMPARE(responder.count(), 1);
+    QCOMPARE(responder.last().icon, QMessageBox::Information);
+    QCOMPARE(responder.last().title, QString());
+    // The message is fixed, whatever the interface language.
+    QCOMPARE(responder.last().text, NoKeysMessage);
+    QCOMPARE(owner, map.get());
+    QCOMPARE(exits.count(), 0);
+    QVERIFY(!map->StartedFlag);
+    QVERIFY(map->isVisible());
+}
+
+void tst_KeyBoardMap::startHandsTheKeysOnOnce()
+{
+    const auto map = picker(QStringLiteral("ar_en_us"));
+    map->SetGameType(2);
+    QCOMPARE(map->GameType(), 2);
+    QSignalSpy exits(map.get(), &KeyBoardMap::ExitKbMap);
+    click(*map, QStringLiteral("PushButton_R3_1"));
+    click(*map, QStringLiteral("PushButton_R4_6"));
+    QTest::mouseClick(buttonOf(*map, QStringLiteral("StartButton")), Qt::LeftButton);
+    QCOMPARE(exits.count(), 1);
+    QCOMPARE(exits.at(0).at(0).toBool(), true);
+    QCOMPARE(exits.at(0).at(1).toStringList(), QStringList({ "\u0634", "\u0644\u0627" }));
+    QCOMPARE(exits.at(0).at(2).toInt(), 2);
+    QVERIFY(map->StartedFlag);
+    // The popup deletes the picker; it does not hide itself.
+    QVERIFY(map->isVisible());
+    map->close();
+    QCOMPARE(exits.count(), 1);
+}
+
+void tst_KeyBoardMap::closingWithoutStartReportsEveryTime()
+{
+    const auto map = picker(QStringLiteral("ar_en_us"));
+    map->SetGameType(1);
+    QSignalSpy exits(map.get(), &KeyBoardMap::ExitKbMap);
+    click(*map, QStringLiteral("PushButton_R3_4"));
+    QVERIFY(map->close());
+    QVERIFY(!map->isVisible());
+    map->show();
+    // Escape closes it as the close button does.
+    QTest::keyClick(map.get(), Qt::Key_Escape);
+    QVERIFY(!map->isVisible());
+    QCOMPARE(exits.count(), 2);
+    for (const QList<QVariant> &exit : qAsConst(exits)) {
+        QCOMPARE(exit.at(0).toBool(), false);
+        QCOMPARE(exit.at(1).toStringList(), QStringList({ "\u0628" }));
+        QCOMPARE(exit.at(2).toInt(), 1);
+    }
+    // Hidden, not deleted: the selection is kept for the next time.
+    QCOMPARE(shownKeys(*map), QStringLiteral("\u0628 "));
+}
+
+void tst_KeyBoardMap::tablesOnlyObjectHasNoPicker()
+{
+    use(QStringLiteral("ar_en_us"));
+    KeyBoardMap map(false);
+    QVERIFY(map.findChildren<QWidget *>().isEmpty());
+    map.SetKeyCaptions(1);
+    map.ToggleKey(3, 1);
+    map.FillKeyGroups();
+    QVERIFY(map.SelectedKeyList.isEmpty());
 }
 
 QTEST_MAIN(tst_KeyBoardMap)

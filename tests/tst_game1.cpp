@@ -1,0 +1,323 @@
+#include "games/game1.h"
+#include "games/letterinbox.h"
+#include "keyboard/keyboardmap.h"
+#include "support/keyevents.h"
+#include "support/modalresponder.h"
+#include "support/testinit.h"
+
+#include <QCoreApplication>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QImage>
+#include <QLCDNumber>
+#include <QPainter>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QTranslator>
+#include <QtTest>
+#include <algorithm>
+#include <memory>
+
+class tst_game1 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void introSpellsTheTitleAndThenThrowsIntoSlotZero();
+    void throwWaitsWhileTheSlotDueIsOccupied();
+    void everyCaptionIsThrownOncePerBag();
+    void keyListOfOneCaptionThrowsItEveryTime();
+    void levelStepsFollowTheScore_data();
+    void levelStepsFollowTheScore();
+    void hitScoresByHeightZone_data();
+    void hitScoresByHeightZone();
+    void eachSlotScoresAndIsLostOncePerCycle();
+    void releaseHitsTheLowestUnhitDisc();
+    void typedDiscScoresWhenDrawnAndIsFreedAfterwards();
+    void releaseMatchingAnIntroLetterDoesNothing();
+    void escapeDoesNothingAndClosingGivesOne();
+
+private:
+    // A game whose intro has been ended at once: slot 0 is thrown, the throw timer is stopped.
+    static std::unique_ptr<game1> startedGame(const QStringList &keys);
+    static QList<LetterInBox *> thrownDiscs(game1 *game);
+    static QGraphicsScene *sceneOf(game1 *game);
+    static int lcd(game1 *game, const char *name);
+    QString caption(int scanCode) const { return m_keyboard->CaptionFromScanCode(scanCode); }
+
+    std::unique_ptr<KeyBoardMap> m_keyboard;
+};
+
+void tst_game1::initTestCase()
+{
+    initHarfixTest();
+    m_keyboard = std::make_unique<KeyBoardMap>(false, nullptr);
+}
+
+std::unique_ptr<game1> tst_game1::startedGame(const QStringList &keys)
+{
+    auto game = std::make_unique<game1>(keys, nullptr);
+    game->SplashEnded();
+    if (auto *timer = game->findChild<QTimer *>(QStringLiteral("throwTimer")))
+        timer->stop();
+    return game;
+}
+
+QGraphicsScene *tst_game1::sceneOf(game1 *game)
+{
+    return game->findChild<QGraphicsView *>(QStringLiteral("graphicsView"))->scene();
+}
+
+QList<LetterInBox *> tst_game1::thrownDiscs(game1 *game)
+{
+    QList<LetterInBox *> discs;
+    const QList<QGraphicsItem *> items = sceneOf(game)->items(Qt::AscendingOrder);
+    for (QGraphicsItem *item : items) {
+        if (item->data(0).toString() == QLatin1String("spirit"))
+            discs << qobject_cast<LetterInBox *>(item->toGraphicsObject());
+    }
+    return discs;
+}
+
+int tst_game1::lcd(game1 *game, const char *name)
+{
+    return int(game->findChild<QLCDNumber *>(QLatin1String(name))->value());
+}
+
+void tst_game1::introSpellsTheTitleAndThenThrowsIntoSlotZero()
+{
+    game1 game({ QStringLiteral("ش") }, nullptr);
+    QCOMPARE(game.size(), QSize(817, 569));
+    QCOMPARE(sceneOf(&game)->sceneRect(), QRectF(0, 0, 700, 427));
+    QString spelled;
+    for (LetterInBox *disc : thrownDiscs(&game))
+        spelled += disc->data(2).toString();
+    QCOMPARE(spelled, QStringLiteral("typing-game"));
+    QCOMPARE(lcd(&game, "LCD_Level"), 0);
+
+    // The intro ends after 11 fades of 400 ms; then the intro letters are gone and slot 0 is thrown at once.
+    QTRY_COMPARE_WITH_TIMEOUT(lcd(&game, "LCD_Level"), 1, 8000);
+    const QList<LetterInBox *> discs = thrownDiscs(&game);
+    QCOMPARE(discs.size(), 1);
+    QCOMPARE(discs.first()->data(1).toInt(), 0);
+    QCOMPARE(discs.first()->data(2).toString(), QStringLiteral("ش"));
+    QCOMPARE(discs.first()->x(), 40.0);
+}
+
+void tst_game1::throwWaitsWhileTheSlotDueIsOccupied()
+{
+    auto game = startedGame({ QStringLiteral("a"), QStringLiteral("b") });
+    const auto columns = [&game] {
+        QList<qreal> xs;
+        for (LetterInBox *disc : thrownDiscs(game.get()))
+            xs << disc->x();
+        std::sort(xs.begin(), xs.end());
+        return xs;
+    };
+    const auto take = [&game](qreal x) {
+        for (LetterInBox *disc : thrownDiscs(game.get())) {
+            if (disc->x() == x) {
+                sceneOf(game.get())->removeItem(disc);
+                delete disc;
+            }
+        }
+    };
+    for (int i = 1; i < 7; ++i)
+        game->ThrowNewBall();
+    QCOMPARE(columns(), QList<qreal>({ 40, 130, 220, 310, 400, 490, 580 }));
+
+    // The cycle is complete; slot 0 still holds its disc, so nothing is thrown, also when other slots are free.
+    take(130);
+    game->ThrowNewBall();
+    game->ThrowNewBall();
+    QCOMPARE(columns(), QList<qreal>({ 40, 220, 310, 400, 490, 580 }));
+
+    take(40);
+    game->ThrowNewBall();
+    QCOMPARE(columns(), QList<qreal>({ 40, 220, 310, 400, 490, 580 }));
+    game->ThrowNewBall();
+    QCOMPARE(columns(), QList<qreal>({ 40, 130, 220, 310, 400, 490, 580 }));
+}
+
+void tst_game1::everyCaptionIsThrownOncePerBag()
+{
+    const QStringList keys { "a", "b", "c", "d", "e", "f", "g" };
+    auto game = startedGame(keys);
+    for (int i = 1; i < 7; ++i)
+        game->ThrowNewBall();
+    QStringList thrown;
+    for (LetterInBox *disc : thrownDiscs(game.get()))
+        thrown << disc->data(2).toString();
+    thrown.sort();
+    QCOMPARE(thrown, keys);
+}
+
+void tst_game1::keyListOfOneCaptionThrowsItEveryTime()
+{
+    auto game = startedGame({ QStringLiteral("ن") });
+    for (int i = 1; i < 7; ++i)
+        game->ThrowNewBall();
+    const QList<LetterInBox *> discs = thrownDiscs(game.get());
+    QCOMPARE(discs.size(), 7);
+    for (LetterInBox *disc : discs)
+        QCOMPARE(disc->data(2).toString(), QStringLiteral("ن"));
+}
+
+void tst_game1::levelStepsFollowTheScore_data()
+{
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("10") << 10 << 1 << 2000;
+    QTest::newRow("11") << 11 << 2 << 1000;
+    QTest::newRow("200") << 200 << 2 << 1000;
+    QTest::newRow("201") << 201 << 3 << 500;
+    QTest::newRow("400") << 400 << 3 << 500;
+    QTest::newRow("401") << 401 << 4 << 300;
+    QTest::newRow("500") << 500 << 4 << 300;
+    QTest::newRow("501") << 501 << 5 << 200;
+}
+
+void tst_game1::levelStepsFollowTheScore()
+{
+    QFETCH(int, score);
+    QFETCH(int, level);
+    QFETCH(int, interval);
+    auto game = startedGame({ QStringLiteral("a") });
+    game->findChild<QLCDNumber *>(QStringLiteral("LCD_Score"))->display(score);
+    game->ThrowNewBall();
+    QCOMPARE(lcd(game.get(), "LCD_Level"), level);
+    QCOMPARE(game->findChild<QTimer *>(QStringLiteral("throwTimer"))->interval(), interval);
+}
+
+void tst_game1::hitScoresByHeightZone_data()
+{
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("points");
+    QTest::newRow("top edge") << 0 << 0;
+    QTest::newRow("1") << 1 << 4;
+    QTest::newRow("105") << 105 << 4;
+    QTest::newRow("106") << 106 << 3;
+    QTest::newRow("212") << 212 << 3;
+    QTest::newRow("213") << 213 << 2;
+    QTest::newRow("319") << 319 << 2;
+    QTest::newRow("320") << 320 << 1;
+    QTest::newRow("floor") << 427 << 1;
+    QTest::newRow("below the floor") << 428 << 0;
+}
+
+void tst_game1::hitScoresByHeightZone()
+{
+    QFETCH(int, y);
+    QFETCH(int, points);
+    auto game = startedGame({ QStringLiteral("a") });
+    game->updatescore(0, y);
+    QCOMPARE(lcd(game.get(), "LCD_Score"), points);
+}
+
+void tst_game1::eachSlotScoresAndIsLostOncePerCycle()
+{
+    auto game = startedGame({ QStringLiteral("a") });
+    game->updatescore(0, 50);
+    game->updatescore(0, 50);
+    game->updatescore(1, 250);
+    game->updatelost(2, 1);
+    game->updatelost(2, 1);
+    QCOMPARE(lcd(game.get(), "LCD_Score"), 6);
+    QCOMPARE(lcd(game.get(), "LCD_Lost"), 1);
+
+    // A new cycle begins with the throw after slot 6: the slots count again.
+    for (int i = 1; i < 7; ++i)
+        game->ThrowNewBall();
+    const QList<LetterInBox *> firstCycle = thrownDiscs(game.get());
+    for (LetterInBox *disc : firstCycle)
+        sceneOf(game.get())->removeItem(disc);
+    qDeleteAll(firstCycle);
+    game->ThrowNewBall();
+    game->updatescore(0, 50);
+    game->updatelost(2, 1);
+    QCOMPARE(lcd(game.get(), "LCD_Score"), 10);
+    QCOMPARE(lcd(game.get(), "LCD_Lost"), 2);
+}
+
+void tst_game1::releaseHitsTheLowestUnhitDisc()
+{
+    const QString key = caption(30);
+    auto game = startedGame({ key });
+    game->ThrowNewBall();
+    game->ThrowNewBall();
+    const QList<LetterInBox *> discs = thrownDiscs(game.get());
+    QCOMPARE(discs.size(), 3);
+    discs[0]->setY(100);
+    discs[1]->setY(250);
+    discs[2]->setY(180);
+    QSignalSpy laser(game.get(), &game1::ShoutSoundPlay);
+
+    releaseKey(game.get(), 31); // a key on no disc
+    QCOMPARE(laser.count(), 0);
+
+    releaseKey(game.get(), 30);
+    QCOMPARE(laser.count(), 3);
+    QVERIFY(!discs[0]->IsHit() && discs[1]->IsHit() && !discs[2]->IsHit());
+
+    releaseKey(game.get(), 30);
+    QCOMPARE(laser.count(), 5);
+    QVERIFY(!discs[0]->IsHit() && discs[2]->IsHit());
+}
+
+void tst_game1::typedDiscScoresWhenDrawnAndIsFreedAfterwards()
+{
+    auto game = startedGame({ caption(30) });
+    QPointer<LetterInBox> disc = thrownDiscs(game.get()).first();
+    disc->setY(50);
+    releaseKey(game.get(), 30);
+
+    QImage image(800, 527, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    sceneOf(game.get())->render(&painter);
+    sceneOf(game.get())->render(&painter);
+    painter.end();
+    QCOMPARE(lcd(game.get(), "LCD_Score"), 4);
+
+    // Three kill ticks later it has left the field and is freed, so a long game does not pile up discs.
+    QTRY_VERIFY(disc.isNull());
+    QVERIFY(thrownDiscs(game.get()).isEmpty());
+}
+
+void tst_game1::releaseMatchingAnIntroLetterDoesNothing()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/tr/lang/ar_en_us.qm")));
+    QCoreApplication::installTranslator(&translator);
+    game1 game({ QStringLiteral("-") }, nullptr);
+    QSignalSpy laser(&game, &game1::ShoutSoundPlay);
+    releaseKey(&game, 12); // the minus key, whose caption is the intro's "-"
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(laser.count(), 0);
+    for (LetterInBox *disc : thrownDiscs(&game))
+        QVERIFY(!disc->IsHit());
+}
+
+void tst_game1::escapeDoesNothingAndClosingGivesOne()
+{
+    ModalResponder responder;
+    auto *game = new game1({ QStringLiteral("a") }, nullptr);
+    QSignalSpy stopped(game, &game1::stopmp3backgroundmedia);
+    bool shownAfterEscape = false;
+    responder.handleNext([&](QDialog *dialog) {
+        tapKey(dialog, 1, QStringLiteral("\x1b"), Qt::Key_Escape);
+        shownAfterEscape = dialog->isVisible();
+        dialog->close();
+    });
+    QCOMPARE(game->exec(), 1);
+    QVERIFY(shownAfterEscape);
+    QCOMPARE(stopped.count(), 1);
+    delete game;
+}
+
+QTEST_MAIN(tst_game1)
+#include "tst_game1.moc"

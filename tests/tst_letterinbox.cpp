@@ -1,0 +1,215 @@
+#include "games/letterinbox.h"
+#include "support/testinit.h"
+
+#include <QGraphicsLineItem>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtMath>
+#include <QtTest>
+
+class tst_LetterInBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void fallsOnePixelOnEachOfItsFirstTwoTicks();
+    void bouncesAt385Then355Then325AndIsLostAtTheNextLanding();
+    void hitDiscShrinksAtEveryPaintAndReportsItsHeight();
+    void leavesItsSceneAtTheThirdKillTickAndIsFreedLater();
+    void youngDiscLeavesWithoutReporting();
+    void oldDiscReportsItsRemoval();
+    void swingTurnsAtTheLimits_data();
+    void swingTurnsAtTheLimits();
+    void clickCountsAsACorrectHit();
+
+private:
+    // A 700 x 427 field with the bottom line of the falling-keys game.
+    struct Field
+    {
+        QGraphicsScene scene { 0, 0, 700, 427 };
+        Field() { scene.addLine(0, 427, 700, 427); }
+        LetterInBox *disc(qreal y)
+        {
+            auto *d = new LetterInBox(1, 2);
+            d->SetSize(60);
+            d->SetAngle(0);
+            d->SetLetter(QStringLiteral("ب"));
+            d->setPos(40, y);
+            scene.addItem(d);
+            return d;
+        }
+    };
+    static void paintOnce(LetterInBox *disc);
+    static qreal drawnAngle(LetterInBox *disc);
+};
+
+void tst_LetterInBox::initTestCase()
+{
+    initHarfixTest();
+    qRegisterMetaType<QPointer<LetterInBox>>();
+}
+
+void tst_LetterInBox::paintOnce(LetterInBox *disc)
+{
+    QImage image(80, 80, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    disc->paint(&painter, nullptr, nullptr);
+}
+
+qreal tst_LetterInBox::drawnAngle(LetterInBox *disc)
+{
+    const QTransform t = disc->transform();
+    return qRound(qRadiansToDegrees(qAtan2(t.m12(), t.m11())));
+}
+
+void tst_LetterInBox::fallsOnePixelOnEachOfItsFirstTwoTicks()
+{
+    Field field;
+    LetterInBox *disc = field.disc(30);
+    disc->dropdown_slot(); // v = 10.49
+    QCOMPARE(disc->y(), 31.0);
+    disc->dropdown_slot(); // v = 10.98
+    QCOMPARE(disc->y(), 32.0);
+}
+
+void tst_LetterInBox::bouncesAt385Then355Then325AndIsLostAtTheNextLanding()
+{
+    Field field;
+    LetterInBox *disc = field.disc(30);
+    QSignalSpy lost(disc, &LetterInBox::LostChanged);
+    QList<qreal> ys;
+    for (int tick = 0; tick < 2000 && !disc->IsHit(); ++tick) {
+        disc->dropdown_slot();
+        ys << disc->y();
+    }
+    QVERIFY(disc->IsHit());
+
+    // Nothing before the first landing reaches 385; at 385 the disc still touches the line and bounces on at once.
+    const int first = ys.indexOf(385.0);
+    QVERIFY(first > 0);
+    QCOMPARE(ys.at(first + 1), 355.0);
+    const int third = ys.indexOf(325.0, first + 2);
+    QVERIFY2(third > first, "no third bounce at 325");
+    QVERIFY2(ys.size() - 1 > third, "lost before landing after the third bounce");
+
+    paintOnce(disc);
+    QCOMPARE(lost.count(), 1);
+    QCOMPARE(lost.at(0), QVariantList({ 2, 1 }));
+}
+
+void tst_LetterInBox::hitDiscShrinksAtEveryPaintAndReportsItsHeight()
+{
+    Field field;
+    QPointer<LetterInBox> disc = field.disc(150.7);
+    QSignalSpy score(disc.data(), &LetterInBox::ScoreChanged);
+    disc->MarkHit(true);
+
+    QList<int> sizes;
+    for (int i = 0; i < 11; ++i) {
+        paintOnce(disc);
+        sizes << int(disc->boundingRect().width());
+    }
+    QCOMPARE(sizes, QList<int>({ 45, 33, 24, 18, 13, 9, 6, 4, 3, 2, 1 }));
+    QCOMPARE(score.count(), 11);
+    QCOMPARE(score.last(), QVariantList({ 2, 150 }));
+
+    // At one pixel the next paint ends the disc: it draws nothing more and leaves the scene.
+    paintOnce(disc);
+    QCOMPARE(score.count(), 11);
+    QTRY_VERIFY(disc.isNull());
+    QVERIFY(field.scene.items().size() == 1);
+}
+
+void tst_LetterInBox::leavesItsSceneAtTheThirdKillTickAndIsFreedLater()
+{
+    Field field;
+    QPointer<LetterInBox> disc = field.disc(100);
+    disc->MarkHit(true);
+    disc->killme_slot();
+    disc->killme_slot();
+    QCOMPARE(disc->scene(), &field.scene);
+    disc->killme_slot();
+    QVERIFY(disc);
+    QCOMPARE(disc->scene(), nullptr);
+    QTRY_VERIFY(disc.isNull());
+}
+
+void tst_LetterInBox::youngDiscLeavesWithoutReporting()
+{
+    Field field;
+    QPointer<LetterInBox> disc = field.disc(100);
+    QSignalSpy deleteMe(disc.data(), &LetterInBox::DeleteMeFromScene);
+    QSignalSpy removed(disc.data(), &LetterInBox::Removed);
+    disc->RemoveSelf();
+    QCOMPARE(disc->scene(), nullptr);
+    QCOMPARE(deleteMe.count(), 0);
+    QCOMPARE(removed.count(), 0);
+    QTRY_VERIFY(disc.isNull());
+}
+
+void tst_LetterInBox::oldDiscReportsItsRemoval()
+{
+    Field field;
+    QPointer<LetterInBox> disc = field.disc(100);
+    QStringList order;
+    connect(disc.data(), &LetterInBox::DeleteMeFromScene, this,
+        [&](int id, QPointer<LetterInBox> self) { order << QStringLiteral("delete %1 %2").arg(id).arg(self == disc); });
+    connect(disc.data(), &LetterInBox::Removed, this, [&](int id) { order << QStringLiteral("removed %1").arg(id); });
+    QTest::qWait(520);
+    disc->RemoveSelf();
+    QCOMPARE(order, QStringList({ "delete 2 1", "removed 2" }));
+}
+
+void tst_LetterInBox::swingTurnsAtTheLimits_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("angle");
+    QTest::newRow("rising from 0") << 0 << 1 << 3;
+    QTest::newRow("reaches 45") << 0 << 15 << 45;
+    QTest::newRow("turns down at 45") << 0 << 16 << 42;
+    QTest::newRow("reaches -45") << 0 << 45 << -45;
+    QTest::newRow("turns up at -45") << 0 << 46 << -42;
+    QTest::newRow("overshoots from 44") << 44 << 1 << 47;
+    QTest::newRow("comes back from 47") << 44 << 2 << 44;
+    QTest::newRow("goes on down from 44") << 44 << 3 << 41;
+}
+
+void tst_LetterInBox::swingTurnsAtTheLimits()
+{
+    QFETCH(int, start);
+    QFETCH(int, steps);
+    QFETCH(int, angle);
+    Field field;
+    LetterInBox *disc = field.disc(100);
+    disc->SetAngle(start);
+    for (int i = 0; i < steps; ++i)
+        disc->RotateObject();
+    // A disc whose rotation was never started keeps its angle while painted, which shows it as drawn.
+    paintOnce(disc);
+    QCOMPARE(int(drawnAngle(disc)), angle);
+}
+
+void tst_LetterInBox::clickCountsAsACorrectHit()
+{
+    Field field;
+    LetterInBox *disc = field.disc(200);
+    QSignalSpy score(disc, &LetterInBox::ScoreChanged);
+    QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+    press.setButton(Qt::LeftButton);
+    press.setScenePos(QPointF(70, 230));
+    QCoreApplication::sendEvent(&field.scene, &press);
+    QVERIFY(disc->IsHit());
+    QCOMPARE(field.scene.mouseGrabberItem(), nullptr);
+    paintOnce(disc);
+    QCOMPARE(score.count(), 1);
+    QCOMPARE(score.at(0), QVariantList({ 2, 200 }));
+}
+
+QTEST_MAIN(tst_LetterInBox)
+#include "tst_letterinbox.moc"
