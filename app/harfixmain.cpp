@@ -4,6 +4,7 @@
 #include "games/gameselectionwindow.h"
 #include "storage/globals.h"
 #include "training/lessons.h"
+#include "training/practising.h"
 #include "ui_harfixmain.h"
 
 #include <QCloseEvent>
@@ -56,6 +57,10 @@ void HarfixMain::on_lessons_clicked()
 
 void HarfixMain::on_training_clicked()
 {
+    // Free practice from text 1; the practice window shows this menu again when it closes.
+    auto *window = new practising(true, 1, 0, nullptr);
+    hide();
+    window->show();
 }
 
 void HarfixMain::on_games_clicked()
