@@ -299,6 +299,18 @@ void scrollTo(Lessons *window, double fraction)
     bar->setValue(int(std::ceil(fraction * bar->maximum())));
 }
 
+// The window of that class that a button has just opened without a parent.
+template<class Window>
+Window *lastTopLevel()
+{
+    Window *window = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<Window *>(widget))
+            window = found;
+    }
+    return window;
+}
+
 QString lessonRow(int lesson, int seconds)
 {
     return QStringLiteral("Lesson|%1|%2|||||").arg(lesson).arg(seconds) + dB_Stuff::HashText(QStringLiteral("user1"));
@@ -622,13 +634,8 @@ void tst_Lessons::gameButtonStartsTheSpaceGameWithTheGatheredCaptions()
 
     button(window.get(), QStringLiteral("pushButton_4"))->click();
     QVERIFY(window->isVisible());
-    const QList<GamespaceWindow *> games = window->findChildren<GamespaceWindow *>();
-    QVERIFY(games.isEmpty());
-    GamespaceWindow *game = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *found = qobject_cast<GamespaceWindow *>(widget))
-            game = found;
-    }
+    QVERIFY(window->findChildren<GamespaceWindow *>().isEmpty());
+    auto *game = lastTopLevel<GamespaceWindow>();
     QVERIFY(game);
     QVERIFY(game->isVisible());
     QVERIFY(!game->isModal());
@@ -671,11 +678,7 @@ void tst_Lessons::practiseButtonOpensThisLessonsPracticeText()
     button(window, QStringLiteral("pushButton"))->click();
     QVERIFY(!window->isVisible());
 
-    practising *practice = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *found = qobject_cast<practising *>(widget))
-            practice = found;
-    }
+    auto *practice = lastTopLevel<practising>();
     QVERIFY(practice);
     QVERIFY(practice->isVisible());
     QCOMPARE(practice->findChild<QLabel *>(QStringLiteral("lessonnumber"))->text(), QStringLiteral("7"));
