@@ -3,6 +3,7 @@
 #include "ui_lessons.h"
 
 #include "app/harfixmain.h"
+#include "games/gamespacewindow.h"
 #include "keyboard/fingers.h"
 #include "storage/dbstuff.h"
 #include "storage/globals.h"
@@ -194,12 +195,16 @@ void Lessons::on_next_Btn_clicked()
 
 void Lessons::on_pushButton_clicked()
 {
-    // PRACTICE-PENDING
 }
 
 void Lessons::on_pushButton_4_clicked()
 {
-    // GAME-PENDING
+    // The captions of every lesson shown in this window; the game keeps the list, and the window lives on its own.
+    const QStringList keys = InterestCaptions.split(QLatin1Char(' '));
+    auto *game = new GamespaceWindow(keys, nullptr);
+    hide();
+    game->show();
+    show();
 }
 
 void Lessons::onVerticalScrollBarValueChanged()

@@ -182,6 +182,381 @@
 </context>
 <context>
     <name>practising</name>
+    <message>
+        <source>Dialog</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Practise lesson number</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Train previus lesson</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop training phase</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Train next lesson</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Next </source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start training this lesson</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Typing speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Percentage correct writing</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Correct %</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop watch</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Practise Lesson number</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Press start button to start training</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Practise lesson finished, do you want to retrain it?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>This practice text has no letters to type.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 1 here in the translation file</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1578;&amp;#1606;&amp;#1578;&amp;#1606;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1576;&amp;#1578;&amp;#1576;&amp;#1578;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1605;&amp;#1605;&amp;#1605;&amp;#1605;&amp;#1605;&amp;#1605;&amp;#1605;&amp;#1605;&amp;#1610;&amp;#1605;&amp;#1610;&amp;#1605;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1587;&amp;#1587;&amp;#1587;&amp;#1587;&amp;#1587;&amp;#1587;&amp;#1587;&amp;#1587;&amp;#1603;&amp;#1603;&amp;#1603;&amp;#1603;&amp;#1603;&amp;#1603;&amp;#1603;&amp;#1603;&amp;#1587;&amp;#1603;&amp;#1587;&amp;#1603;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1588;&amp;#1588;&amp;#1588;&amp;#1588;&amp;#1588;&amp;#1588;&amp;#1588;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1588;&amp;#1606;&amp;#1588;&amp;#1606;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1606;&amp;#1578;&amp;#1606;&amp;#1576;&amp;#1578;&amp;#1576;&amp;#1578;&amp;#1610;&amp;#1605;&amp;#1610;&amp;#1605;&amp;#1587;&amp;#1603;&amp;#1587;&amp;#1603;&amp;#1588;&amp;#1606;&amp;#1588;&amp;#1606;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1576;&amp;#1610;&amp;#1578;&amp;#1576;&amp;#1610;&amp;#1578;&amp;#1587;&amp;#1605;&amp;#1606;&amp;#1587;&amp;#1605;&amp;#1606;&amp;#1603;&amp;#1578;&amp;#1576;&amp;#1603;&amp;#1578;&amp;#1576;&amp;#1588;&amp;#1610;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1605;&amp;#1578;&amp;#1606;&amp;#1605;&amp;#1578;&amp;#1576;&amp;#1610;&amp;#1578;&amp;#1576;&amp;#1610;&amp;#1578;&amp;#1587;&amp;#1603;&amp;#1606;&amp;#1587;&amp;#1603;&amp;#1606;&amp;#1588;&amp;#1603;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1605;&amp;#1587;&amp;#1588;&amp;#1605;&amp;#1587;&amp;#1603;&amp;#1578;&amp;#1576;&amp;#1603;&amp;#1578;&amp;#1576;&amp;#1606;&amp;#1576;&amp;#1578;&amp;#1606;&amp;#1576;&amp;#1578;&amp;#1610;&amp;#1587;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1587;&amp;#1605;&amp;#1603;&amp;#1587;&amp;#1605;&amp;#1603;&amp;#1578;&amp;#1610;&amp;#1606;&amp;#1578;&amp;#1610;&amp;#1606;&amp;#1576;&amp;#1606;&amp;#1578;&amp;#1576;&amp;#1606;&amp;#1578;&amp;#1588;&amp;#1605;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 2 here in the translation file</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1579;&amp;#1607;&amp;#1579;&amp;#1607;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1607;&amp;#1578;&amp;#1607;&amp;#1578;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1579;&amp;#1606;&amp;#1579;&amp;#1606;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1607;&amp;#1610;&amp;#1607;&amp;#1610;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1579;&amp;#1576;&amp;#1579;&amp;#1576;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1579;&amp;#1576;&amp;#1578;&amp;#1579;&amp;#1576;&amp;#1578;&amp;#1607;&amp;#1605;&amp;#1587;&amp;#1607;&amp;#1605;&amp;#1587;&amp;#1603;&amp;#1579;&amp;#1610;&amp;#1603;&amp;#1579;&amp;#1610;&amp;#1606;&amp;#1607;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1576;&amp;#1579;&amp;#1579;&amp;#1576;&amp;#1579;&amp;#1607;&amp;#1576;&amp;#1607;&amp;#1578;&amp;#1606;&amp;#1607;&amp;#1578;&amp;#1606;&amp;#1607;&amp;#1579;&amp;#1605;&amp;#1606;&amp;#1579;&amp;#1605;&amp;#1606;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1607;&amp;#1610;&amp;#1588;&amp;#1607;&amp;#1610;&amp;#1579;&amp;#1605;&amp;#1610;&amp;#1579;&amp;#1605;&amp;#1610;&amp;#1603;&amp;#1607;&amp;#1576;&amp;#1603;&amp;#1607;&amp;#1576;&amp;#1578;&amp;#1579;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1587;&amp;#1607;&amp;#1605;&amp;#1587;&amp;#1607;&amp;#1605;&amp;#1579;&amp;#1576;&amp;#1578;&amp;#1579;&amp;#1576;&amp;#1578;&amp;#1605;&amp;#1606;&amp;#1607;&amp;#1605;&amp;#1606;&amp;#1607;&amp;#1610;&amp;#1579;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1576;&amp;#1610;&amp;#1578;&amp;#1607;&amp;#1576;&amp;#1610;&amp;#1578;&amp;#1607;&amp;#1579;&amp;#1605;&amp;#1606;&amp;#1579;&amp;#1605;&amp;#1606;&amp;#1603;&amp;#1607;&amp;#1587;&amp;#1603;&amp;#1607;&amp;#1587;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 3 here in the translation file</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1601;&amp;#1609;&amp;#1601;&amp;#1609;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1601;&amp;#1578;&amp;#1601;&amp;#1578;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1609;&amp;#1606;&amp;#1609;&amp;#1606;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1601;&amp;#1610;&amp;#1601;&amp;#1610;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1609;&amp;#1579;&amp;#1609;&amp;#1579;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1609;&amp;#1601;&amp;#1609;&amp;#1603;&amp;#1601;&amp;#1588;&amp;#1609;&amp;#1587;&amp;#1601;&amp;#1605;&amp;#1609;&amp;#1576;&amp;#1601;&amp;#1606;&amp;#1609;&amp;#1578;&amp;#1601;&amp;#1607;&amp;#1609;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1601;&amp;#1609;&amp;#1588;&amp;#1601;&amp;#1609;&amp;#1603;&amp;#1601;&amp;#1609;&amp;#1603;&amp;#1601;&amp;#1609;&amp;#1587;&amp;#1601;&amp;#1606;&amp;#1587;&amp;#1601;&amp;#1606;&amp;#1605;&amp;#1609;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1601;&amp;#1609;&amp;#1606;&amp;#1601;&amp;#1609;&amp;#1576;&amp;#1607;&amp;#1578;&amp;#1576;&amp;#1607;&amp;#1578;&amp;#1579;&amp;#1601;&amp;#1587;&amp;#1579;&amp;#1601;&amp;#1587;&amp;#1609;&amp;#1603;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1578;&amp;#1609;&amp;#1601;&amp;#1578;&amp;#1609;&amp;#1606;&amp;#1601;&amp;#1609;&amp;#1606;&amp;#1601;&amp;#1609;&amp;#1588;&amp;#1601;&amp;#1610;&amp;#1588;&amp;#1601;&amp;#1610;&amp;#1605;&amp;#1578;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1603;&amp;#1601;&amp;#1609;&amp;#1603;&amp;#1601;&amp;#1609;&amp;#1587;&amp;#1601;&amp;#1607;&amp;#1587;&amp;#1601;&amp;#1607;&amp;#1578;&amp;#1609;&amp;#1605;&amp;#1578;&amp;#1609;&amp;#1605;&amp;#1576;&amp;#1606;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 4 here in the translation file</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1602;&amp;#1586;&amp;#1602;&amp;#1586;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1586;&amp;#1578;&amp;#1586;&amp;#1578;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1602;&amp;#1606;&amp;#1602;&amp;#1606;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1586;&amp;#1609;&amp;#1586;&amp;#1609;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1602;&amp;#1601;&amp;#1602;&amp;#1601;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1602;&amp;#1586;&amp;#1602;&amp;#1586;&amp;#1576;&amp;#1602;&amp;#1578;&amp;#1586;&amp;#1587;&amp;#1602;&amp;#1605;&amp;#1586;&amp;#1606;&amp;#1602;&amp;#1603;&amp;#1586;&amp;#1610;&amp;#1602;&amp;#1588;&amp;#1586;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1602;&amp;#1601;&amp;#1586;&amp;#1602;&amp;#1601;&amp;#1586;&amp;#1603;&amp;#1606;&amp;#1586;&amp;#1603;&amp;#1606;&amp;#1586;&amp;#1605;&amp;#1586;&amp;#1602;&amp;#1605;&amp;#1586;&amp;#1602;&amp;#1578;&amp;#1609;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1586;&amp;#1601;&amp;#1606;&amp;#1586;&amp;#1601;&amp;#1602;&amp;#1605;&amp;#1609;&amp;#1602;&amp;#1605;&amp;#1609;&amp;#1587;&amp;#1602;&amp;#1586;&amp;#1587;&amp;#1602;&amp;#1586;&amp;#1576;&amp;#1579;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1586;&amp;#1610;&amp;#1578;&amp;#1586;&amp;#1610;&amp;#1578;&amp;#1602;&amp;#1587;&amp;#1605;&amp;#1602;&amp;#1587;&amp;#1605;&amp;#1601;&amp;#1609;&amp;#1602;&amp;#1601;&amp;#1609;&amp;#1602;&amp;#1607;&amp;#1586;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1602;&amp;#1609;&amp;#1588;&amp;#1602;&amp;#1609;&amp;#1603;&amp;#1586;&amp;#1576;&amp;#1603;&amp;#1586;&amp;#1576;&amp;#1578;&amp;#1602;&amp;#1606;&amp;#1578;&amp;#1602;&amp;#1606;&amp;#1586;&amp;#1605;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 5 here in the translation file</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1577;&amp;#1582;&amp;#1577;&amp;#1582;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1582;&amp;#1578;&amp;#1582;&amp;#1578;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1577;&amp;#1606;&amp;#1577;&amp;#1606;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1582;&amp;#1609;&amp;#1582;&amp;#1609;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1577;&amp;#1586;&amp;#1577;&amp;#1586;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1582;&amp;#1578;&amp;#1605;&amp;#1582;&amp;#1578;&amp;#1605;&amp;#1582;&amp;#1610;&amp;#1605;&amp;#1577;&amp;#1582;&amp;#1610;&amp;#1605;&amp;#1577;&amp;#1602;&amp;#1576;&amp;#1577;&amp;#1602;&amp;#1576;&amp;#1577;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1582;&amp;#1607;&amp;#1606;&amp;#1582;&amp;#1607;&amp;#1577;&amp;#1587;&amp;#1582;&amp;#1606;&amp;#1587;&amp;#1582;&amp;#1606;&amp;#1577;&amp;#1601;&amp;#1582;&amp;#1577;&amp;#1601;&amp;#1582;&amp;#1577;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1610;&amp;#1582;&amp;#1577;&amp;#1588;&amp;#1610;&amp;#1582;&amp;#1577;&amp;#1586;&amp;#1582;&amp;#1577;&amp;#1586;&amp;#1582;&amp;#1577;&amp;#1576;&amp;#1582;&amp;#1578;&amp;#1576;&amp;#1582;&amp;#1578;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1605;&amp;#1582;&amp;#1586;&amp;#1606;&amp;#1577;&amp;#1605;&amp;#1582;&amp;#1586;&amp;#1606;&amp;#1577;&amp;#1579;&amp;#1602;&amp;#1577;&amp;#1579;&amp;#1602;&amp;#1577;&amp;#1603;&amp;#1578;&amp;#1576;&amp;#1577;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1587;&amp;#1605;&amp;#1603;&amp;#1577;&amp;#1587;&amp;#1605;&amp;#1603;&amp;#1577;&amp;#1601;&amp;#1578;&amp;#1609;&amp;#1601;&amp;#1578;&amp;#1609;&amp;#1582;&amp;#1610;&amp;#1605;&amp;#1582;&amp;#1610;&amp;#1605;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 6 here in the translation file</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1603;&amp;#1578;&amp;#1575;&amp;#1576; &amp;#1579;&amp;#1608;&amp;#1576; &amp;#1581;&amp;#1608;&amp;#1578; &amp;#1587;&amp;#1605;&amp;#1603;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1605;&amp;#1587; &amp;#1608;&amp;#1580;&amp;#1607; &amp;#1578;&amp;#1601;&amp;#1575;&amp;#1581; &amp;#1602;&amp;#1605;&amp;#1581;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1582;&amp;#1576;&amp;#1586; &amp;#1586;&amp;#1610;&amp;#1578;&amp;#1608;&amp;#1606; &amp;#1580;&amp;#1575;&amp;#1605;&amp;#1608;&amp;#1587; &amp;#1605;&amp;#1588;&amp;#1605;&amp;#1588;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1579;&amp;#1593;&amp;#1576;&amp;#1575;&amp;#1606; &amp;#1579;&amp;#1608;&amp;#1605; &amp;#1581;&amp;#1605;&amp;#1575;&amp;#1605; &amp;#1593;&amp;#1610;&amp;#1606;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1587;&amp;#1575;&amp;#1593;&amp;#1577; &amp;#1605;&amp;#1601;&amp;#1578;&amp;#1575;&amp;#1581; &amp;#1602;&amp;#1575;&amp;#1605;&amp;#1608;&amp;#1587; &amp;#1580;&amp;#1575;&amp;#1605;&amp;#1593;&amp;#1577;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1582;&amp;#1610;&amp;#1605;&amp;#1577; &amp;#1601;&amp;#1606;&amp;#1580;&amp;#1575;&amp;#1606; &amp;#1587;&amp;#1601;&amp;#1610;&amp;#1606;&amp;#1577; &amp;#1606;&amp;#1580;&amp;#1605;&amp;#1577;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1605;&amp;#1587;&amp;#1578;&amp;#1588;&amp;#1601;&amp;#1609;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1578;&amp;#1609; &amp;#1588;&amp;#1580;&amp;#1575;&amp;#1593;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1608;&amp;#1581;&amp;#1588; &amp;#1576;&amp;#1610;&amp;#1578; &amp;#1593;&amp;#1606;&amp;#1576; &amp;#1578;&amp;#1610;&amp;#1606;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1607;&amp;#1575;&amp;#1578;&amp;#1601; &amp;#1603;&amp;#1606;&amp;#1586; &amp;#1588;&amp;#1576;&amp;#1575;&amp;#1603; &amp;#1579;&amp;#1602;&amp;#1577;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 7 here in the translation file</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1603;&amp;#1578;&amp;#1575;&amp;#1576; &amp;#1605;&amp;#1603;&amp;#1578;&amp;#1576;&amp;#1577; &amp;#1587;&amp;#1601;&amp;#1610;&amp;#1606;&amp;#1577; &amp;#1580;&amp;#1575;&amp;#1605;&amp;#1593;&amp;#1577;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1605;&amp;#1572;&amp;#1605;&amp;#1606; &amp;#1605;&amp;#1572;&amp;#1587;&amp;#1587;&amp;#1577; &amp;#1605;&amp;#1572;&amp;#1602;&amp;#1578; &amp;#1610;&amp;#1572;&amp;#1605;&amp;#1606;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1605;&amp;#1587; &amp;#1602;&amp;#1605;&amp;#1577; &amp;#1587;&amp;#1605;&amp;#1603; &amp;#1576;&amp;#1610;&amp;#1578;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1582;&amp;#1610;&amp;#1605;&amp;#1577; &amp;#1606;&amp;#1580;&amp;#1605;&amp;#1577; &amp;#1601;&amp;#1606;&amp;#1580;&amp;#1575;&amp;#1606; &amp;#1588;&amp;#1576;&amp;#1575;&amp;#1603;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1605;&amp;#1587;&amp;#1578;&amp;#1588;&amp;#1601;&amp;#1609; &amp;#1605;&amp;#1576;&amp;#1606;&amp;#1609; &amp;#1605;&amp;#1593;&amp;#1606;&amp;#1609; &amp;#1593;&amp;#1610;&amp;#1587;&amp;#1609;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1587;&amp;#1575;&amp;#1593;&amp;#1577; &amp;#1588;&amp;#1580;&amp;#1575;&amp;#1593;&amp;#1577; &amp;#1587;&amp;#1606;&amp;#1577; &amp;#1593;&amp;#1610;&amp;#1606;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1582;&amp;#1576;&amp;#1586; &amp;#1586;&amp;#1610;&amp;#1578; &amp;#1580;&amp;#1576;&amp;#1606; &amp;#1593;&amp;#1606;&amp;#1576; &amp;#1578;&amp;#1610;&amp;#1606;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1575;&amp;#1587;&amp;#1605;&amp;#1610;&amp;#1606; &amp;#1601;&amp;#1587;&amp;#1578;&amp;#1575;&amp;#1606; &amp;#1605;&amp;#1610;&amp;#1586;&amp;#1575;&amp;#1606; &amp;#1602;&amp;#1601;&amp;#1586;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1607;&amp;#1575;&amp;#1578;&amp;#1601; &amp;#1588;&amp;#1575;&amp;#1610; &amp;#1601;&amp;#1578;&amp;#1609; &amp;#1603;&amp;#1606;&amp;#1586;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1603;&amp;#1578;&amp;#1576; &amp;#1580;&amp;#1575;&amp;#1587;&amp;#1605;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 8 here in the translation file</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1585;&amp;#1603;&amp;#1576; &amp;#1587;&amp;#1605;&amp;#1610;&amp;#1585; &amp;#1575;&amp;#1604;&amp;#1587;&amp;#1610;&amp;#1575;&amp;#1585;&amp;#1577; &amp;#1605;&amp;#1593; &amp;#1586;&amp;#1605;&amp;#1610;&amp;#1604;&amp;#1607;&lt;/font&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1585;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1576;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1588;&amp;#1575;&amp;#1610; &amp;#1587;&amp;#1575;&amp;#1582;&amp;#1606;&amp;#1575;&lt;/font&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1580;&amp;#1604;&amp;#1587; &amp;#1575;&amp;#1604;&amp;#1585;&amp;#1580;&amp;#1575;&amp;#1604; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1602;&amp;#1607;&amp;#1609; &amp;#1604;&amp;#1610;&amp;#1604;&amp;#1575;&lt;/font&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1587;&amp;#1603;&amp;#1606; &amp;#1585;&amp;#1610;&amp;#1605; &amp;#1601;&amp;#1610; &amp;#1576;&amp;#1610;&amp;#1578; &amp;#1580;&amp;#1605;&amp;#1610;&amp;#1604; &amp;#1602;&amp;#1585;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1606;&amp;#1607;&amp;#1585;&lt;/font&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1572;&amp;#1605;&amp;#1606; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1587;&amp;#1604;&amp;#1605; &amp;#1576;&amp;#1575;&amp;#1604;&amp;#1604;&amp;#1607; &amp;#1579;&amp;#1605; &amp;#1610;&amp;#1593;&amp;#1605;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1582;&amp;#1610;&amp;#1585;&lt;/font&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1586;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1579;&amp;#1604;&amp;#1580; &amp;#1593;&amp;#1604;&amp;#1609; &amp;#1575;&amp;#1604;&amp;#1580;&amp;#1576;&amp;#1575;&amp;#1604;&lt;/font&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1588;&amp;#1585;&amp;#1602; &amp;#1575;&amp;#1604;&amp;#1588;&amp;#1605;&amp;#1587; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1610;&amp;#1601; &amp;#1576;&amp;#1575;&amp;#1603;&amp;#1585;&amp;#1575;&lt;/font&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1603;&amp;#1578;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1576;&amp;#1610; &amp;#1585;&amp;#1587;&amp;#1575;&amp;#1604;&amp;#1577; &amp;#1602;&amp;#1589;&amp;#1610;&amp;#1585;&amp;#1577;&lt;/font&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1588;&amp;#1578;&amp;#1585;&amp;#1578; &amp;#1587;&amp;#1604;&amp;#1605;&amp;#1609; &amp;#1579;&amp;#1604;&amp;#1575;&amp;#1579; &amp;#1603;&amp;#1578;&amp;#1576; &amp;#1580;&amp;#1605;&amp;#1610;&amp;#1604;&amp;#1577;&lt;/font&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 9 here in the translation file</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1605;&amp;#1588;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1608;&amp;#1604;&amp;#1583; &amp;#1606;&amp;#1581;&amp;#1608; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1583;&amp;#1585;&amp;#1587;&amp;#1577; &amp;#1603;&amp;#1604; &amp;#1589;&amp;#1576;&amp;#1575;&amp;#1581;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1591;&amp;#1576;&amp;#1582; &amp;#1580;&amp;#1583;&amp;#1578;&amp;#1610; &amp;#1591;&amp;#1593;&amp;#1575;&amp;#1605;&amp;#1575; &amp;#1588;&amp;#1607;&amp;#1610;&amp;#1575; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1591;&amp;#1576;&amp;#1582;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1590;&amp;#1585;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1604;&amp;#1575;&amp;#1593;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1603;&amp;#1585;&amp;#1577; &amp;#1576;&amp;#1602;&amp;#1608;&amp;#1577;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1594;&amp;#1575;&amp;#1576;&amp;#1578; &amp;#1575;&amp;#1604;&amp;#1588;&amp;#1605;&amp;#1587; &amp;#1582;&amp;#1604;&amp;#1601; &amp;#1575;&amp;#1604;&amp;#1580;&amp;#1576;&amp;#1604;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1587;&amp;#1575;&amp;#1601;&amp;#1585; &amp;#1582;&amp;#1575;&amp;#1604;&amp;#1583; &amp;#1576;&amp;#1575;&amp;#1604;&amp;#1602;&amp;#1591;&amp;#1575;&amp;#1585; &amp;#1589;&amp;#1576;&amp;#1575;&amp;#1581; &amp;#1575;&amp;#1604;&amp;#1580;&amp;#1605;&amp;#1593;&amp;#1577;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1581;&amp;#1576; &amp;#1587;&amp;#1593;&amp;#1610;&amp;#1583; &amp;#1575;&amp;#1604;&amp;#1602;&amp;#1589;&amp;#1589; &amp;#1575;&amp;#1604;&amp;#1591;&amp;#1608;&amp;#1610;&amp;#1604;&amp;#1577;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1605;&amp;#1572;&amp;#1605;&amp;#1606; &amp;#1589;&amp;#1575;&amp;#1583;&amp;#1602; &amp;#1601;&amp;#1610; &amp;#1602;&amp;#1608;&amp;#1604;&amp;#1607; &amp;#1608;&amp;#1593;&amp;#1605;&amp;#1604;&amp;#1607;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1586;&amp;#1585;&amp;#1593;&amp;#1578; &amp;#1601;&amp;#1575;&amp;#1591;&amp;#1605;&amp;#1577; &amp;#1575;&amp;#1604;&amp;#1608;&amp;#1585;&amp;#1583; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1581;&amp;#1583;&amp;#1610;&amp;#1602;&amp;#1577;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1575;&amp;#1605; &amp;#1575;&amp;#1604;&amp;#1591;&amp;#1601;&amp;#1604; &amp;#1605;&amp;#1576;&amp;#1603;&amp;#1585;&amp;#1575; &amp;#1576;&amp;#1593;&amp;#1583; &amp;#1575;&amp;#1604;&amp;#1583;&amp;#1585;&amp;#1587;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1587;&amp;#1576;&amp;#1581; &amp;#1575;&amp;#1604;&amp;#1587;&amp;#1605;&amp;#1603; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1576;&amp;#1581;&amp;#1585;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1594;&amp;#1585;&amp;#1583; &amp;#1575;&amp;#1604;&amp;#1593;&amp;#1589;&amp;#1575;&amp;#1601;&amp;#1610;&amp;#1585; &amp;#1601;&amp;#1608;&amp;#1602; &amp;#1575;&amp;#1604;&amp;#1588;&amp;#1580;&amp;#1585;&amp;#1577;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1585;&amp;#1576; &amp;#1605;&amp;#1581;&amp;#1605;&amp;#1583; &amp;#1603;&amp;#1608;&amp;#1576;&amp;#1575; &amp;#1605;&amp;#1606; &amp;#1575;&amp;#1604;&amp;#1581;&amp;#1604;&amp;#1610;&amp;#1576;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1585;&amp;#1603;&amp;#1590; &amp;#1575;&amp;#1604;&amp;#1581;&amp;#1589;&amp;#1575;&amp;#1606; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1581;&amp;#1602;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1608;&amp;#1575;&amp;#1587;&amp;#1593;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1593;&amp;#1605;&amp;#1604; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1583;&amp;#1610; &amp;#1601;&amp;#1610; &amp;#1605;&amp;#1589;&amp;#1606;&amp;#1593; &amp;#1603;&amp;#1576;&amp;#1610;&amp;#1585;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1580;&amp;#1604;&amp;#1587;&amp;#1578; &amp;#1605;&amp;#1585;&amp;#1610;&amp;#1605; &amp;#1578;&amp;#1603;&amp;#1578;&amp;#1576; &amp;#1583;&amp;#1585;&amp;#1587;&amp;#1607;&amp;#1575;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1589;&amp;#1576;&amp;#1585; &amp;#1605;&amp;#1601;&amp;#1578;&amp;#1575;&amp;#1581; &amp;#1575;&amp;#1604;&amp;#1601;&amp;#1585;&amp;#1580;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1590;&amp;#1581;&amp;#1603; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1594;&amp;#1575;&amp;#1585; &amp;#1605;&amp;#1606; &amp;#1575;&amp;#1604;&amp;#1602;&amp;#1589;&amp;#1577;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1587;&amp;#1602;&amp;#1591; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1591;&amp;#1585; &amp;#1601;&amp;#1610; &amp;#1601;&amp;#1589;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1582;&amp;#1585;&amp;#1610;&amp;#1601;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1602;&amp;#1591;&amp;#1601; &amp;#1575;&amp;#1604;&amp;#1601;&amp;#1604;&amp;#1575;&amp;#1581; &amp;#1579;&amp;#1605;&amp;#1575;&amp;#1585; &amp;#1575;&amp;#1604;&amp;#1576;&amp;#1585;&amp;#1578;&amp;#1602;&amp;#1575;&amp;#1604;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1580;&amp;#1578;&amp;#1607;&amp;#1583; &amp;#1575;&amp;#1604;&amp;#1591;&amp;#1575;&amp;#1604;&amp;#1576; &amp;#1604;&amp;#1610;&amp;#1581;&amp;#1602;&amp;#1602; &amp;#1575;&amp;#1604;&amp;#1606;&amp;#1580;&amp;#1575;&amp;#1581;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1605;&amp;#1588;&amp;#1609; &amp;#1586;&amp;#1610;&amp;#1583; &amp;#1593;&amp;#1604;&amp;#1609; &amp;#1575;&amp;#1604;&amp;#1585;&amp;#1589;&amp;#1610;&amp;#1601; &amp;#1605;&amp;#1587;&amp;#1585;&amp;#1593;&amp;#1575;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 10 here in the translation file</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1584;&amp;#1607;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1608;&amp;#1604;&amp;#1583; &amp;#1605;&amp;#1593; &amp;#1589;&amp;#1583;&amp;#1610;&amp;#1602;&amp;#1607; &amp;#1604;&amp;#1604;&amp;#1587;&amp;#1576;&amp;#1575;&amp;#1581;&amp;#1577;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1590;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1602;&amp;#1605;&amp;#1585; &amp;#1605;&amp;#1606;&amp;#1610;&amp;#1585; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1604;&amp;#1610;&amp;#1604;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1581;&amp;#1585;&amp;#1579; &amp;#1575;&amp;#1604;&amp;#1601;&amp;#1604;&amp;#1575;&amp;#1581; &amp;#1581;&amp;#1602;&amp;#1604;&amp;#1607;   &amp;#1603;&amp;#1604; &amp;#1589;&amp;#1576;&amp;#1575;&amp;#1581;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1591;&amp;#1610;&amp;#1585; &amp;#1575;&amp;#1604;&amp;#1591;&amp;#1610;&amp;#1608;&amp;#1585; &amp;#1601;&amp;#1608;&amp;#1602; &amp;#1575;&amp;#1604;&amp;#1576;&amp;#1581;&amp;#1585;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1579;&amp;#1605;&amp;#1585;&amp;#1577; &amp;#1575;&amp;#1604;&amp;#1582;&amp;#1608;&amp;#1582; &amp;#1581;&amp;#1604;&amp;#1608;&amp;#1577; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1584;&amp;#1575;&amp;#1602;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1588;&amp;#1585;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1593;&amp;#1589;&amp;#1610;&amp;#1585;   &amp;#1576;&amp;#1593;&amp;#1583; &amp;#1575;&amp;#1604;&amp;#1585;&amp;#1610;&amp;#1575;&amp;#1590;&amp;#1577;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1586;&amp;#1575;&amp;#1585; &amp;#1580;&amp;#1583;&amp;#1610; &amp;#1589;&amp;#1583;&amp;#1610;&amp;#1602;&amp;#1607; &amp;#1575;&amp;#1604;&amp;#1602;&amp;#1583;&amp;#1610;&amp;#1605;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1580;&amp;#1585;&amp;#1609; &amp;#1575;&amp;#1604;&amp;#1603;&amp;#1604;&amp;#1576; &amp;#1582;&amp;#1604;&amp;#1601; &amp;#1575;&amp;#1604;&amp;#1602;&amp;#1591;&amp;#1577;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1603;&amp;#1578;&amp;#1576; &amp;#1587;&amp;#1605;&amp;#1610;&amp;#1585; &amp;#1583;&amp;#1585;&amp;#1587;&amp;#1607; &amp;#1576;&amp;#1582;&amp;#1591; &amp;#1580;&amp;#1605;&amp;#1610;&amp;#1604;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 11 here in the translation file</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1587;&amp;#1605;&amp;#1575;&amp;#1569; &amp;#1589;&amp;#1575;&amp;#1601;&amp;#1610;&amp;#1577; &amp;#1601;&amp;#1610; &amp;#1601;&amp;#1589;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1585;&amp;#1576;&amp;#1610;&amp;#1593;&lt;/font&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1581;&amp;#1601;&amp;#1592; &amp;#1575;&amp;#1604;&amp;#1578;&amp;#1604;&amp;#1605;&amp;#1610;&amp;#1584; &amp;#1583;&amp;#1585;&amp;#1587;&amp;#1607; &amp;#1580;&amp;#1610;&amp;#1583;&amp;#1575;&lt;/font&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1594;&amp;#1587;&amp;#1604; &amp;#1582;&amp;#1575;&amp;#1604;&amp;#1583; &amp;#1610;&amp;#1583;&amp;#1610;&amp;#1607; &amp;#1602;&amp;#1576;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1594;&amp;#1583;&amp;#1575;&amp;#1569;&lt;/font&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1585;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1608;&amp;#1604;&amp;#1583; &amp;#1603;&amp;#1608;&amp;#1576;&amp;#1575; &amp;#1605;&amp;#1606; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1575;&amp;#1569;&lt;/font&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1584;&amp;#1607;&amp;#1576;&amp;#1578; &amp;#1587;&amp;#1604;&amp;#1605;&amp;#1609; &amp;#1605;&amp;#1593; &amp;#1588;&amp;#1602;&amp;#1610;&amp;#1602;&amp;#1578;&amp;#1607;&amp;#1575; &amp;#1606;&amp;#1581;&amp;#1608; &amp;#1575;&amp;#1604;&amp;#1576;&amp;#1581;&amp;#1585;&lt;/font&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1579;&amp;#1604;&amp;#1575;&amp;#1579;&amp;#1577; &amp;#1585;&amp;#1580;&amp;#1575;&amp;#1604; &amp;#1580;&amp;#1604;&amp;#1587;&amp;#1608;&amp;#1575; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1587;&amp;#1580;&amp;#1583;&lt;/font&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1581;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1606;&amp;#1575;&amp;#1587; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1583;&amp;#1602; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1603;&amp;#1585;&amp;#1605;&lt;/font&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1592;&amp;#1604;&amp;#1605; &amp;#1592;&amp;#1604;&amp;#1605;&amp;#1575;&amp;#1578; &amp;#1610;&amp;#1608;&amp;#1605; &amp;#1575;&amp;#1604;&amp;#1602;&amp;#1610;&amp;#1575;&amp;#1605;&amp;#1577;&lt;/font&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 12 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 13 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 14 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 15 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 16 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 17 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 18 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 19 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 20 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 21 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 22 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 23 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 24 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 25 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 26 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 27 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 28 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 29 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 30 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 31 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 32 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 33 here in the translation file</source>
+        <translation> </translation>
+    </message>
 </context>
 <context>
     <name>Lessons</name>
