@@ -55,7 +55,7 @@ public:
 
 private:
     bool openFile(const QString &path);
-    // Connects and opens the file; on failure removes the connection and shows the warning.
+    // Connects and opens the file; on failure shows the warning and removes the connection.
     bool openOrWarn(const QString &path, const QString &failureText);
     void closeAndDisconnect();
 

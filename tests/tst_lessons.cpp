@@ -8,6 +8,7 @@
 #include "support/modalresponder.h"
 #include "support/testinit.h"
 #include "training/lessons.h"
+#include "training/practising.h"
 
 #include <QApplication>
 #include <QGraphicsEllipseItem>
@@ -79,6 +80,7 @@ private slots:
     void pressingALetterKeyShowsTheHandThatTypesIt();
     void arabicInterfaceSwapsTheArrows();
     void gameButtonStartsTheSpaceGameWithTheGatheredCaptions();
+    void practiseButtonOpensThisLessonsPracticeText();
     void everyLessonTextOverflowsTheTextBrowser_data();
     void everyLessonTextOverflowsTheTextBrowser();
 
@@ -284,8 +286,8 @@ void tst_Lessons::nextIsDisabledBeforeABlankLesson()
 
 QStringList tst_Lessons::lessonRows() const
 {
-    return readRows(UsersDbPath, QStringLiteral("select topic, log1, log2, log3, log4, log5, log6, username from "
-                                                "activitylog"));
+    return readRows(UsersDbPath, QStringLiteral("select topic, log1, log2, coalesce(log3, 'null'), coalesce(log4, 'null'), "
+                                                "coalesce(log5, 'null'), coalesce(log6, 'null'), username from activitylog"));
 }
 
 namespace {
@@ -295,6 +297,18 @@ void scrollTo(Lessons *window, double fraction)
     QScrollBar *bar = window->findChild<QTextBrowser *>(QStringLiteral("textBrowser"))->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     bar->setValue(int(std::ceil(fraction * bar->maximum())));
+}
+
+// The window of that class that a button has just opened without a parent.
+template<class Window>
+Window *lastTopLevel()
+{
+    Window *window = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<Window *>(widget))
+            window = found;
+    }
+    return window;
 }
 
 QString lessonRow(int lesson, int seconds)
@@ -620,13 +634,8 @@ void tst_Lessons::gameButtonStartsTheSpaceGameWithTheGatheredCaptions()
 
     button(window.get(), QStringLiteral("pushButton_4"))->click();
     QVERIFY(window->isVisible());
-    const QList<GamespaceWindow *> games = window->findChildren<GamespaceWindow *>();
-    QVERIFY(games.isEmpty());
-    GamespaceWindow *game = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *found = qobject_cast<GamespaceWindow *>(widget))
-            game = found;
-    }
+    QVERIFY(window->findChildren<GamespaceWindow *>().isEmpty());
+    auto *game = lastTopLevel<GamespaceWindow>();
     QVERIFY(game);
     QVERIFY(game->isVisible());
     QVERIFY(!game->isModal());
@@ -657,6 +666,33 @@ void tst_Lessons::gameButtonStartsTheSpaceGameWithTheGatheredCaptions()
     QCOMPARE(window->lessonNumber(), 3);
     QCOMPARE(lessonRows(), QStringList{lessonRow(2, 0)});
     delete game;
+}
+
+void tst_Lessons::practiseButtonOpensThisLessonsPracticeText()
+{
+    QPointer<Lessons> window = openWindow();
+    LessonsWindow = window.data();
+    while (window->lessonNumber() < 7)
+        window->on_next_Btn_clicked();
+    scrollTo(window, 1.0);
+    button(window, QStringLiteral("pushButton"))->click();
+    QVERIFY(!window->isVisible());
+
+    auto *practice = lastTopLevel<practising>();
+    QVERIFY(practice);
+    QVERIFY(practice->isVisible());
+    QCOMPARE(practice->findChild<QLabel *>(QStringLiteral("lessonnumber"))->text(), QStringLiteral("7"));
+    // Limited to this lesson's text: nowhere to go from it.
+    QVERIFY(!practice->findChild<QPushButton *>(QStringLiteral("next_Btn"))->isEnabled());
+
+    // Practising is not leaving the lesson: no row until the lesson window itself is left.
+    practice->close();
+    QVERIFY(window->isVisible());
+    QVERIFY(lessonRows().isEmpty());
+    window->close();
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(lessonRows(), QStringList{lessonRow(7, 0)});
+    delete practice;
 }
 
 void tst_Lessons::everyLessonTextOverflowsTheTextBrowser_data()

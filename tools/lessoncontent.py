@@ -137,9 +137,11 @@ def movement_ar(row, col, finger, hand):
     else:
         horizontal = "مفتاحين إلى " + side
     if dr == 0:
-        way = horizontal + " في صف الارتكاز"
-    elif horizontal:
+        way = horizontal + " على الصف نفسه"
+    elif horizontal.startswith("مائلًا"):
         way = vertical + " " + horizontal
+    elif horizontal:
+        way = vertical + " و" + horizontal
     else:
         way = vertical + " مباشرة"
     return "يمتد الإصبع من مفتاحه في صف الارتكاز " + way + " ثم يعود إلى مكانه"

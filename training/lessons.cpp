@@ -7,6 +7,7 @@
 #include "keyboard/fingers.h"
 #include "storage/dbstuff.h"
 #include "storage/globals.h"
+#include "training/practising.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -155,9 +156,11 @@ void Lessons::LogLessonActivity()
     if (activityKey == LastActivityKey)
         return;
     LastActivityKey = activityKey;
+    // Empty texts, not null ones: the row holds empty strings in log3 to log6.
+    const QString none = QStringLiteral("");
     dB_Stuff storage;
-    storage.AddActivityLog(QStringLiteral("Lesson"), QString::number(LessonNumber), ReadingSeconds, QString(),
-                           QString(), QString(), QString());
+    storage.AddActivityLog(QStringLiteral("Lesson"), QString::number(LessonNumber), ReadingSeconds, none, none, none,
+                           none);
 }
 
 void Lessons::showLesson(int lessonNumber)
@@ -195,6 +198,10 @@ void Lessons::on_next_Btn_clicked()
 
 void Lessons::on_pushButton_clicked()
 {
+    // Practice mode on this lesson's text only; the practice window shows this window again when it closes.
+    auto *practice = new practising(true, LessonNumber, LessonNumber, nullptr);
+    practice->show();
+    hide();
 }
 
 void Lessons::on_pushButton_4_clicked()
