@@ -670,9 +670,9 @@ def rtl_paragraph(text, size=16):
     return '<p dir="rtl" align="right" style="font-size:%dpt;">%s</p>' % (size, escape(text))
 
 
-def render_lesson(n, flavour, key_list):
+def render_lesson(n, flavour):
     """The HTML text of lesson n for a file: 'en' English on the PC layout, 'ar' Arabic on the PC layout,
-    'mac' Arabic on the Macintosh layout. key_list is that file's key list, shown in the text's key table."""
+    'mac' Arabic on the Macintosh layout."""
     lesson = LESSONS[n]
     lang = 'en' if flavour == 'en' else 'ar'
     t = TEXTS[lang]
