@@ -1312,7 +1312,7 @@ p, li { white-space: pre-wrap; }
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;كَتَبَ   جَلَسَ   فَتَحَ   شَرِبَ   سَمِعَ   عَلِمَ&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;كِتَابًا   بَابًا   قَمَرًا   بِكِتَابٍ   بِقَلَمٍ&lt;/p&gt;
 &lt;h3 dir=&quot;rtl&quot; align=&quot;right&quot;&gt;جمل&lt;/h3&gt;
-&lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;كَتَبَ وَلَدٌ كِتَابًا&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;شَرِبَ مَاءً بَارِدًا&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;جَلَسَ عَلَى بَابِ بَيتٍ&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;فَتَحَ بَابًا بِمِفتَاحٍ&lt;/p&gt;
 &lt;hr /&gt;
@@ -1349,7 +1349,7 @@ p, li { white-space: pre-wrap; }
 &lt;h3 dir=&quot;rtl&quot; align=&quot;right&quot;&gt;جمل&lt;/h3&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;هَذَا قَلَمٌ جَمِيلٌ&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;لِلوَلَدِ كُتُبٌ كَثِيرَةٌ&lt;/p&gt;
-&lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;عُمَرُ وَلَدٌ مُؤَدَّبٌ&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;عُمَرُ وَلَدٌ مُجتَهِدٌ&lt;/p&gt;
 &lt;hr /&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot;&gt;عندما تصل إلى نهاية الدرس اضغط زر &lt;b&gt;تعلم الدرس&lt;/b&gt; في الأسفل لتكتب نص التمرين الخاص بهذا الدرس، أو زر &lt;b&gt;العب&lt;/b&gt; لتصطاد حروف هذا الدرس في لعبة الفضاء. وزر &lt;b&gt;الدرس التالي&lt;/b&gt; ينقلك إلى الدرس الذي يليه.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -1381,7 +1381,7 @@ p, li { white-space: pre-wrap; }
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;كِتَابٍ   بِلَادٍ   رِجَالٍ   جِبَالٍ   مَدِينَةٍ   سِبَاقٍ&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;فِيلٍ   عِنَبٍ   بِقَلَمٍ   لِلبَيتِ&lt;/p&gt;
 &lt;h3 dir=&quot;rtl&quot; align=&quot;right&quot;&gt;جمل&lt;/h3&gt;
-&lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;ذَهَبَ إِلَى مَدِينَةٍ كَبِيرَةٍ&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;مَشَى فِي مَدِينَةٍ كَبِيرَةٍ&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;كَتَبَ بِقَلَمٍ جَدِيدٍ&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;فِي البَيتِ كِتَابٌ&lt;/p&gt;
 &lt;hr /&gt;

@@ -1058,7 +1058,7 @@ p, li { white-space: pre-wrap; }
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;كَتَبَ   جَلَسَ   فَتَحَ   شَرِبَ   سَمِعَ   عَلِمَ&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;كِتَابًا   بَابًا   قَمَرًا   بِكِتَابٍ   بِقَلَمٍ&lt;/p&gt;
 &lt;h3&gt;Sentences&lt;/h3&gt;
-&lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;كَتَبَ وَلَدٌ كِتَابًا&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;شَرِبَ مَاءً بَارِدًا&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;جَلَسَ عَلَى بَابِ بَيتٍ&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;فَتَحَ بَابًا بِمِفتَاحٍ&lt;/p&gt;
 &lt;hr /&gt;
@@ -1095,7 +1095,7 @@ p, li { white-space: pre-wrap; }
 &lt;h3&gt;Sentences&lt;/h3&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;هَذَا قَلَمٌ جَمِيلٌ&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;لِلوَلَدِ كُتُبٌ كَثِيرَةٌ&lt;/p&gt;
-&lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;عُمَرُ وَلَدٌ مُؤَدَّبٌ&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;عُمَرُ وَلَدٌ مُجتَهِدٌ&lt;/p&gt;
 &lt;hr /&gt;
 &lt;p&gt;When you have read the lesson to its end, press &lt;b&gt;Learn lesson&lt;/b&gt; below to type the practice text of this lesson, or &lt;b&gt;Play game&lt;/b&gt; to shoot the letters of this lesson in the space game. &lt;b&gt;Next lesson&lt;/b&gt; takes you on to the next one.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -1127,7 +1127,7 @@ p, li { white-space: pre-wrap; }
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;كِتَابٍ   بِلَادٍ   رِجَالٍ   جِبَالٍ   مَدِينَةٍ   سِبَاقٍ&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;فِيلٍ   عِنَبٍ   بِقَلَمٍ   لِلبَيتِ&lt;/p&gt;
 &lt;h3&gt;Sentences&lt;/h3&gt;
-&lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;ذَهَبَ إِلَى مَدِينَةٍ كَبِيرَةٍ&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;مَشَى فِي مَدِينَةٍ كَبِيرَةٍ&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;كَتَبَ بِقَلَمٍ جَدِيدٍ&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;فِي البَيتِ كِتَابٌ&lt;/p&gt;
 &lt;hr /&gt;
