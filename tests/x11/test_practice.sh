@@ -4,6 +4,14 @@
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/lib.sh"
 
+# A failure also shows the end of the program's output.
+fail() {
+    echo "FAIL: $*" >&2
+    tail -n 5 "$HARFIX_SCRATCH/app.log" >&2 2>/dev/null || true
+    exit 1
+}
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
+
 # Finger window: the only other window of the program with this size, left of the practice window.
 finger_window_shown() {
     local w
@@ -23,11 +31,13 @@ focus_window "$login"
 xdotool type --delay 30 "$password"
 xdotool key Return
 menu=$(wait_window "Harfix Start Menu")
+sleep 0.3
 
 # The Training button is the middle one of the start menu's three.
 xdotool mousemove --window "$menu" 443 40 click 1
 practice=$(wait_window Dialog)
 wait_gone "Harfix Start Menu"
+sleep 0.3
 geometry=$(xdotool getwindowgeometry "$practice")
 echo "$geometry" | grep -q "Position: 650,223 " || fail "practice window not at (650, 223): $geometry"
 
