@@ -105,7 +105,7 @@ def lessons_block(flavour):
     key_lists = KEY_LISTS_MAC if flavour == 'mac' else KEY_LISTS_PC
     for n in range(1, LESSON_COUNT + 1):
         if n <= LAST_WITH_CONTENT:
-            text = render_lesson(n, flavour)
+            text = render_lesson(n, flavour, key_lists[n])
         elif n == 19 or (n == 20 and flavour != 'en'):
             text = ' '
         else:
