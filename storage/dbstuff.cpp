@@ -99,8 +99,8 @@ bool dB_Stuff::openOrWarn(const QString &path, const QString &failureText)
     ConnectDb();
     if (openFile(path))
         return true;
-    DisconnectDb();
     QMessageBox::warning(nullptr, tr("Error"), failureText);
+    DisconnectDb();
     return false;
 }
 

@@ -79,6 +79,8 @@ void tst_Browse::startsWithNothingFoundAndShowsFoldersOnly()
     for (int column = 1; column < model->columnCount(); ++column)
         QVERIFY(tree->isColumnHidden(column));
     QCOMPARE(model->rootPath(), root.path());
+    QVERIFY(tree->isExpanded(model->index(QFileInfo(root.path()).path())));
+    QVERIFY(!tree->rootIndex().isValid());
     QVERIFY(!(model->filter() & QDir::Files));
     QVERIFY(model->filter() & QDir::NoDotAndDotDot);
 

@@ -164,8 +164,7 @@ void tst_GameSelectionWindow::closedPickerBringsThePopupBackAndShowsTheStartMenu
     QVERIFY(picker);
     QCOMPARE(picker->GameType(), 1);
 
-    picker->hide();
-    emit picker->ExitKbMap(false, QStringList({ "ش" }), 1);
+    picker->close();
     QCOMPARE(startMenu.count(), 1);
     QVERIFY(popup->isVisible());
     QCOMPARE(popup->pos(), QPoint(130, 90));
@@ -205,8 +204,10 @@ void tst_GameSelectionWindow::startedGameRunsModallyAndIsDeletedAfter()
         pickerGoneWhileGameRan = picker.isNull();
         dialog->close();
     });
-    emit picker->ExitKbMap(true, QStringList({ "ش", "س" }), gameType);
-    QVERIFY(!picker.isNull() && !picker->isVisible()); // the picker is still in its own handler here
+    // Start on the picker itself: the hand-over runs inside the picker's own button handler.
+    picker->SelectedKeyList = QStringList({ "ش", "س" });
+    QTest::mouseClick(picker->findChild<QPushButton *>(QStringLiteral("StartButton")), Qt::LeftButton);
+    QVERIFY(!picker.isNull() && !picker->isVisible());
 
     QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(gameClass, QString::fromLatin1(gameType == 1 ? "game1" : "GamespaceWindow"));

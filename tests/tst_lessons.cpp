@@ -8,6 +8,7 @@
 #include "support/modalresponder.h"
 #include "support/testinit.h"
 #include "training/lessons.h"
+#include "training/practising.h"
 
 #include <QApplication>
 #include <QGraphicsEllipseItem>
@@ -20,6 +21,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QtTest>
 
@@ -79,6 +81,9 @@ private slots:
     void pressingALetterKeyShowsTheHandThatTypesIt();
     void arabicInterfaceSwapsTheArrows();
     void gameButtonStartsTheSpaceGameWithTheGatheredCaptions();
+    void practiseButtonOpensThisLessonsPracticeText();
+    void lessonTextsTeachTheKeysOfTheirLayout_data();
+    void lessonTextsTeachTheKeysOfTheirLayout();
     void everyLessonTextOverflowsTheTextBrowser_data();
     void everyLessonTextOverflowsTheTextBrowser();
 
@@ -163,12 +168,13 @@ void tst_Lessons::keysOfInterestComeFromTheInstalledFile_data()
     const QString home = QStringLiteral("R3_1 R3_2 R3_3 R3_4 R3_7 R3_8 R3_9 R3_10");
     const QString lesson0 = QStringLiteral("lesson 0 key of interest. ex:  R1_3 Shift Ctrl");
     const QString lesson19 = QStringLiteral("lesson 19 key of interest. ex:  R1_3 Shift Ctrl");
-    for (const QString &file : {QStringLiteral("ar_en_us"), QStringLiteral("ar_ar_ar"), QStringLiteral("ar_ar_eg")}) {
+    for (const QString &file : { QStringLiteral("ar_en_us"), QStringLiteral("ar_ar_ar"), QStringLiteral("ar_ar_eg") }) {
         const QByteArray name = file.toLatin1();
         QTest::newRow(name + " lesson 0") << file << 0 << lesson0;
         QTest::newRow(name + " lesson 1") << file << 1 << home;
         QTest::newRow(name + " lesson 19") << file << 19 << lesson19;
-        QTest::newRow(name + " lesson 34") << file << 34 << QStringLiteral("lesson 34 key of interest. ex:  R1_3 Shift Ctrl");
+        QTest::newRow(name + " lesson 34")
+            << file << 34 << QStringLiteral("lesson 34 key of interest. ex:  R1_3 Shift Ctrl");
     }
     QTest::newRow("ar_en_us lesson 3") << "ar_en_us" << 3 << "R3_7 R4_7 R3_4 R2_5";
     QTest::newRow("ar_ar_ar lesson 3") << "ar_ar_ar" << 3 << "R3_7 R4_7 R3_4 R2_5";
@@ -206,8 +212,8 @@ void tst_Lessons::newWindowShowsLessonOneWithItsKeysColoured()
     QCOMPARE(browser->contextMenuPolicy(), Qt::NoContextMenu);
 
     // Lesson 1: the eight home keys, in the colour of their finger, with the plain captions.
-    const QStringList colours = {"#94ba6d", "#409ec9", "#f07598", "#859399", "#859399", "#f07598", "#409ec9",
-                                 "#94ba6d"};
+    const QStringList colours
+        = { "#94ba6d", "#409ec9", "#f07598", "#859399", "#859399", "#f07598", "#409ec9", "#94ba6d" };
     const QStringList keys = Lessons::LessonKeysOfInterest(1).split(QLatin1Char(' '));
     QStringList captions;
     for (int i = 0; i < keys.size(); ++i) {
@@ -284,8 +290,9 @@ void tst_Lessons::nextIsDisabledBeforeABlankLesson()
 
 QStringList tst_Lessons::lessonRows() const
 {
-    return readRows(UsersDbPath, QStringLiteral("select topic, log1, log2, log3, log4, log5, log6, username from "
-                                                "activitylog"));
+    return readRows(UsersDbPath,
+        QStringLiteral("select topic, log1, log2, coalesce(log3, 'null'), coalesce(log4, 'null'), "
+                       "coalesce(log5, 'null'), coalesce(log6, 'null'), username from activitylog"));
 }
 
 namespace {
@@ -295,6 +302,17 @@ void scrollTo(Lessons *window, double fraction)
     QScrollBar *bar = window->findChild<QTextBrowser *>(QStringLiteral("textBrowser"))->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     bar->setValue(int(std::ceil(fraction * bar->maximum())));
+}
+
+// The window of that class that a button has just opened without a parent.
+template <class Window> Window *lastTopLevel()
+{
+    Window *window = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<Window *>(widget))
+            window = found;
+    }
+    return window;
 }
 
 QString lessonRow(int lesson, int seconds)
@@ -310,7 +328,7 @@ void tst_Lessons::leavingAReadLessonWritesOneRow_data()
     QTest::addColumn<double>("scrolled");
     QTest::addColumn<bool>("written");
 
-    for (const char *way : {"next", "previous", "close"}) {
+    for (const char *way : { "next", "previous", "close" }) {
         QTest::newRow(QByteArray(way) + ", to the end") << way << 1.0 << true;
         QTest::newRow(QByteArray(way) + ", to 80 %") << way << 0.8 << true;
         QTest::newRow(QByteArray(way) + ", to 79 %") << way << 0.79 << false;
@@ -338,7 +356,7 @@ void tst_Lessons::leavingAReadLessonWritesOneRow()
     else
         QVERIFY(window->close());
 
-    QCOMPARE(lessonRows(), written ? QStringList{lessonRow(2, 0)} : QStringList());
+    QCOMPARE(lessonRows(), written ? QStringList { lessonRow(2, 0) } : QStringList());
     QCOMPARE(LastActivityKey, written ? QStringLiteral("2 Read") : QString());
     if (way == QLatin1String("close")) {
         QTRY_VERIFY(window.isNull());
@@ -360,14 +378,14 @@ void tst_Lessons::aLessonReadAgainRightAfterItsRowWritesNoSecond()
     window->on_previous_Btn_clicked(); // lesson 6 was not read
     scrollTo(window.get(), 1.0);
     window->on_next_Btn_clicked(); // the last activity noted is still lesson 5 read
-    QCOMPARE(lessonRows(), QStringList{lessonRow(5, 0)});
+    QCOMPARE(lessonRows(), QStringList { lessonRow(5, 0) });
 
     // Another activity in between (a practice run notes its own key) lets the row through again.
     LastActivityKey = QStringLiteral("something else");
     window->on_previous_Btn_clicked();
     scrollTo(window.get(), 1.0);
     window->on_next_Btn_clicked();
-    QCOMPARE(lessonRows(), QStringList({lessonRow(5, 0), lessonRow(5, 0)}));
+    QCOMPARE(lessonRows(), QStringList({ lessonRow(5, 0), lessonRow(5, 0) }));
 }
 
 void tst_Lessons::readingTimeCountsFromConstructionAndFromEachMove()
@@ -403,7 +421,7 @@ void tst_Lessons::movingOnFromAScrolledTextDoesNotCountTheNextLessonAsRead()
     QVERIFY(!window->lessonRead());
     window->on_next_Btn_clicked();
     window->on_previous_Btn_clicked();
-    QCOMPARE(lessonRows(), QStringList{lessonRow(1, 0)});
+    QCOMPARE(lessonRows(), QStringList { lessonRow(1, 0) });
 }
 
 void tst_Lessons::closingShowsTheStartMenuWhileItExists()
@@ -424,7 +442,7 @@ void tst_Lessons::closingShowsTheStartMenuWhileItExists()
     scrollTo(window, 1.0);
     window->close();
     QTRY_VERIFY(window.isNull());
-    QCOMPARE(lessonRows(), QStringList{lessonRow(1, 0)});
+    QCOMPARE(lessonRows(), QStringList { lessonRow(1, 0) });
     const QWidgetList shown = QApplication::topLevelWidgets();
     QVERIFY(std::none_of(shown.cbegin(), shown.cend(), [](const QWidget *widget) { return widget->isVisible(); }));
 }
@@ -454,7 +472,7 @@ void tst_Lessons::hiddenLessonWindowsLeaveOthersAloneAndWriteNothing()
     QVERIFY(lessonRows().isEmpty());
     window->on_next_Btn_clicked();
     QCOMPARE(window->lessonNumber(), 8);
-    QCOMPARE(lessonRows(), QStringList{lessonRow(7, 0)});
+    QCOMPARE(lessonRows(), QStringList { lessonRow(7, 0) });
 
     // A read lesson window deleted without being closed writes nothing either.
     window->on_next_Btn_clicked();
@@ -472,11 +490,13 @@ void tst_Lessons::interestKeysAreColouredByFinger_data()
 
     QTest::newRow("diacritics with Shift")
         << "Shift R2_1 R2_2 R3_1 R3_2"
-        << QStringList{"PushButton_Shift", "PushButton_R2_1", "PushButton_R2_2", "PushButton_R3_1", "PushButton_R3_2"}
-        << QStringList{"#FFF000", "#94ba6d", "#409ec9", "#94ba6d", "#409ec9"} << "SHIFT ض ص ش س";
-    QTest::newRow("Ctrl, blanks around") << "  Ctrl  R3_10 " << QStringList{"PushButton_Ctrl", "PushButton_R3_10"}
-                                         << QStringList{"#00FF00", "#94ba6d"} << "CTRL ك";
-    QTest::newRow("a key twice") << "R2_2 R2_2" << QStringList{"PushButton_R2_2"} << QStringList{"#409ec9"} << "ص ص";
+        << QStringList { "PushButton_Shift", "PushButton_R2_1", "PushButton_R2_2", "PushButton_R3_1",
+               "PushButton_R3_2" }
+        << QStringList { "#FFF000", "#94ba6d", "#409ec9", "#94ba6d", "#409ec9" } << "SHIFT ض ص ش س";
+    QTest::newRow("Ctrl, blanks around") << "  Ctrl  R3_10 " << QStringList { "PushButton_Ctrl", "PushButton_R3_10" }
+                                         << QStringList { "#00FF00", "#94ba6d" } << "CTRL ك";
+    QTest::newRow("a key twice") << "R2_2 R2_2" << QStringList { "PushButton_R2_2" } << QStringList { "#409ec9" }
+                                 << "ص ص";
     QTest::newRow("the space bar's key name names no button") << "R5_5" << QStringList() << QStringList() << "";
 }
 
@@ -492,12 +512,13 @@ void tst_Lessons::interestKeysAreColouredByFinger()
     window->ClearKeyBoardLayoutColors();
     window->SetInterestKeyColor(keys);
     for (int i = 0; i < buttons.size(); ++i)
-        QCOMPARE(button(window.get(), buttons.at(i))->styleSheet(), QStringLiteral("background-color: ") + colours.at(i));
+        QCOMPARE(
+            button(window.get(), buttons.at(i))->styleSheet(), QStringLiteral("background-color: ") + colours.at(i));
     const QList<QPushButton *> all = window->findChildren<QPushButton *>();
     for (QPushButton *other : all) {
         if (!buttons.contains(other->objectName()))
             QVERIFY2(other->styleSheet().isEmpty() || other->objectName() == QLatin1String("pushButton_19"),
-                     qPrintable(other->objectName()));
+                qPrintable(other->objectName()));
     }
     QCOMPARE(window->interestCaptions(), (lessonOne + QLatin1Char(' ') + captions).trimmed());
 }
@@ -603,7 +624,7 @@ void tst_Lessons::arabicInterfaceSwapsTheArrows()
     const QImage right = QIcon(QStringLiteral(":/images/rightarrow32.png")).pixmap(64).toImage();
     QCOMPARE(button(window.get(), QStringLiteral("previous_Btn"))->icon().pixmap(64).toImage(), right);
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("TrainingKeyboard"))->text(),
-             QStringLiteral("لوحة مفاتيح ماكنتوش العربية"));
+        QStringLiteral("لوحة مفاتيح ماكنتوش العربية"));
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("label_4"))->text(), QStringLiteral("الدرس التالي"));
     QCOMPARE(button(window.get(), QStringLiteral("pushButton_16"))->text(), QStringLiteral("حذف"));
     // The Macintosh captions: R2_12 carries ة.
@@ -620,13 +641,8 @@ void tst_Lessons::gameButtonStartsTheSpaceGameWithTheGatheredCaptions()
 
     button(window.get(), QStringLiteral("pushButton_4"))->click();
     QVERIFY(window->isVisible());
-    const QList<GamespaceWindow *> games = window->findChildren<GamespaceWindow *>();
-    QVERIFY(games.isEmpty());
-    GamespaceWindow *game = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *found = qobject_cast<GamespaceWindow *>(widget))
-            game = found;
-    }
+    QVERIFY(window->findChildren<GamespaceWindow *>().isEmpty());
+    auto *game = lastTopLevel<GamespaceWindow>();
     QVERIFY(game);
     QVERIFY(game->isVisible());
     QVERIFY(!game->isModal());
@@ -641,9 +657,8 @@ void tst_Lessons::gameButtonStartsTheSpaceGameWithTheGatheredCaptions()
                 balls << ball;
         }
     }
-    std::sort(balls.begin(), balls.end(), [](const gamespaceitemletter *a, const gamespaceitemletter *b) {
-        return a->pos().x() < b->pos().x();
-    });
+    std::sort(balls.begin(), balls.end(),
+        [](const gamespaceitemletter *a, const gamespaceitemletter *b) { return a->pos().x() < b->pos().x(); });
     QStringList letters;
     for (const gamespaceitemletter *ball : qAsConst(balls))
         letters << ball->Letter();
@@ -655,14 +670,76 @@ void tst_Lessons::gameButtonStartsTheSpaceGameWithTheGatheredCaptions()
     QVERIFY(lessonRows().isEmpty());
     window->on_next_Btn_clicked();
     QCOMPARE(window->lessonNumber(), 3);
-    QCOMPARE(lessonRows(), QStringList{lessonRow(2, 0)});
+    QCOMPARE(lessonRows(), QStringList { lessonRow(2, 0) });
     delete game;
+}
+
+void tst_Lessons::practiseButtonOpensThisLessonsPracticeText()
+{
+    QPointer<Lessons> window = openWindow();
+    LessonsWindow = window.data();
+    while (window->lessonNumber() < 7)
+        window->on_next_Btn_clicked();
+    scrollTo(window, 1.0);
+    button(window, QStringLiteral("pushButton"))->click();
+    QVERIFY(!window->isVisible());
+
+    auto *practice = lastTopLevel<practising>();
+    QVERIFY(practice);
+    QVERIFY(practice->isVisible());
+    QCOMPARE(practice->findChild<QLabel *>(QStringLiteral("lessonnumber"))->text(), QStringLiteral("7"));
+    // Limited to this lesson's text: nowhere to go from it.
+    QVERIFY(!practice->findChild<QPushButton *>(QStringLiteral("next_Btn"))->isEnabled());
+
+    // Practising is not leaving the lesson: no row until the lesson window itself is left.
+    practice->close();
+    QVERIFY(window->isVisible());
+    QVERIFY(lessonRows().isEmpty());
+    window->close();
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(lessonRows(), QStringList { lessonRow(7, 0) });
+    delete practice;
+}
+
+void tst_Lessons::lessonTextsTeachTheKeysOfTheirLayout_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("lesson");
+    QTest::addColumn<QStringList>("contained");
+
+    // أ is Shift and the alif key on the PC layout, Shift and the zay key on the Macintosh layout.
+    QTest::newRow("English, PC") << "ar_en_us" << 17 << QStringList { "SHIFT + ا", "index finger of the right hand" };
+    QTest::newRow("Arabic, PC") << "ar_ar_ar" << 17 << QStringList { "SHIFT + ا", "السبابة في اليد اليمنى" };
+    QTest::newRow("Arabic, Macintosh") << "ar_ar_eg" << 17 << QStringList { "SHIFT + ز", "السبابة في اليد اليمنى" };
+    // The kasra: Shift with ش on the PC layout, with ث on the Macintosh layout.
+    QTest::newRow("kasra, PC") << "ar_ar_ar" << 13 << QStringList { "SHIFT + ش", "الخنصر في اليد اليسرى" };
+    QTest::newRow("kasra, Macintosh") << "ar_ar_eg" << 13 << QStringList { "SHIFT + ث", "الوسطى في اليد اليسرى" };
+    // ة has its own key in both layouts, but not the same one.
+    QTest::newRow("taa marbuta, Macintosh") << "ar_ar_eg" << 5 << QStringList { "الخنصر في اليد اليمنى", "ماكنتوش" };
+    QTest::newRow("taa marbuta, PC") << "ar_en_us" << 5
+                                     << QStringList { "index finger of the right hand", "one row down", "Windows" };
+}
+
+void tst_Lessons::lessonTextsTeachTheKeysOfTheirLayout()
+{
+    QFETCH(QString, file);
+    QFETCH(int, lesson);
+    QFETCH(QStringList, contained);
+    use(file);
+    QTextDocument document;
+    std::unique_ptr<Lessons> window(new Lessons(nullptr));
+    document.setHtml(window->loadlessontext(lesson, 1));
+    const QString text = document.toPlainText().replace(QChar::Nbsp, QLatin1Char(' ')).simplified();
+    for (const QString &part : contained)
+        QVERIFY2(text.contains(part), qPrintable(part));
+    // English prose in the English-interface file, Arabic prose in the others.
+    QCOMPARE(text.contains(QStringLiteral("finger")), file == QLatin1String("ar_en_us"));
 }
 
 void tst_Lessons::everyLessonTextOverflowsTheTextBrowser_data()
 {
     QTest::addColumn<QString>("file");
-    for (const char *file : {"ar_en_us", "ar_ar_ar", "ar_ar_eg"})
+    for (const char *file : { "ar_en_us", "ar_ar_ar", "ar_ar_eg" })
         QTest::newRow(file) << file;
 }
 
@@ -680,7 +757,7 @@ void tst_Lessons::everyLessonTextOverflowsTheTextBrowser()
         QApplication::processEvents();
         // Less than a browser's height more and the last 20 % could be scrolled past before ever being seen.
         QVERIFY2(browser->verticalScrollBar()->maximum() > browser->viewport()->height(),
-                 qPrintable(QStringLiteral("lesson %1: %2").arg(lesson).arg(browser->verticalScrollBar()->maximum())));
+            qPrintable(QStringLiteral("lesson %1: %2").arg(lesson).arg(browser->verticalScrollBar()->maximum())));
     }
     QVERIFY(window->loadlessontext(19, 1).trimmed().isEmpty());
     QCOMPARE(window->loadlessontext(20, 1).trimmed().isEmpty(), file != QLatin1String("ar_en_us"));

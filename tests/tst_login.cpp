@@ -274,6 +274,16 @@ void tst_Login::firstStartListsTheDefaultAccountInEnglishWithTheHint()
     QVERIFY(!(login->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!child<QPushButton>("key")->isEnabled());
     QCOMPARE(child<QLineEdit>("loginpassword")->property("mandatoryField").toBool(), true);
+    QStringList tabOrder;
+    QWidget *next = child<QWidget>("logindBList");
+    do {
+        if (next->focusPolicy() & Qt::TabFocus)
+            tabOrder << next->objectName();
+        next = next->nextInFocusChain();
+    } while (next != child<QWidget>("logindBList"));
+    QCOMPARE(tabOrder, QStringList({"logindBList", "loginbrowse", "logincurrentusers", "loginpassword",
+                                    "logincreateuser", "logindeleteuser", "loginchangepassword", "loginbutton",
+                                    "langlist", "key"}));
     QVERIFY(ListsLoaded);
     QVERIFY(qApp->property("Error").toString().isEmpty());
 

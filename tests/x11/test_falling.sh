@@ -18,16 +18,8 @@ window_sized() {
 
 # score_digits WINDOW: a fingerprint of the pixels of the game's score display.
 score_digits() {
-    local x y
     eval "$(xdotool getwindowgeometry --shell "$1")"
-    x=$X y=$Y
-    /usr/bin/python3 - "$x" "$y" <<'EOF'
-import hashlib, os, sys
-from PIL import ImageGrab
-x, y = int(sys.argv[1]), int(sys.argv[2])
-shot = ImageGrab.grab(bbox=(x + 666, y + 8, x + 735, y + 48), xdisplay=os.environ["DISPLAY"])
-print(hashlib.md5(shot.tobytes()).hexdigest())
-EOF
+    /usr/bin/python3 "$here/region_hash.py" $((X + 666)) $((Y + 8)) 69 40
 }
 
 start_xvfb
