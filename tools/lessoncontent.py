@@ -55,6 +55,8 @@ HAND_EN = {0: "left", 1: "right"}
 HAND_AR = {0: "اليسرى", 1: "اليمنى"}
 
 MARKS = set("ًٌٍَُِّْ")
+# Fonts that place a mark on a tatweel in any text direction; the first one installed is used.
+MARK_FONTS = "'Noto Naskh Arabic', 'Noto Sans Arabic', 'Arial', 'Tahoma'"
 MARK_NAMES_EN = {"َ": "fatha", "ً": "tanwin fath (double fatha)", "ُ": "damma", "ٌ": "tanwin damm (double damma)",
                  "ِ": "kasra", "ٍ": "tanwin kasr (double kasra)", "ْ": "sukun", "ّ": "shadda"}
 MARK_NAMES_AR = {"َ": "الفتحة", "ً": "تنوين الفتح", "ُ": "الضمة", "ٌ": "تنوين الضم", "ِ": "الكسرة",
@@ -82,17 +84,23 @@ def find_key(char, layout):
     raise KeyError(char)
 
 
-def shown(char):
-    """A diacritic is shown on a tatweel so that it can be seen on its own."""
-    return "ـ" + char if char in MARKS else char
+def shown(char, lang):
+    """The character as HTML. A diacritic is shown on a tatweel so that it can be seen on its own. In the
+    left-to-right English text it gets an Arabic font of its own: with the default font of some systems a mark
+    there is drawn beside the tatweel, or outside a key chip, where white on white it cannot be seen at all."""
+    if char not in MARKS:
+        return escape(char)
+    if lang != 'en':
+        return escape("ـ" + char)
+    return '<span style="font-family:%s;">%s</span>' % (MARK_FONTS, escape("ـ" + char))
 
 
-def chip(text, finger=None):
-    """A character drawn like a key of the on-screen keyboard, in the colour of its finger."""
+def chip(html, finger=None):
+    """A character (as HTML) drawn like a key of the on-screen keyboard, in the colour of its finger."""
     colour = COLOURS.get(finger, "#303030")
     fore = "#000000" if finger in (5, 6) else "#ffffff"
     return ('<span style="background-color:%s; color:%s; font-size:16pt; font-weight:bold;">&nbsp;%s&nbsp;</span>'
-            % (colour, fore, escape(text)))
+            % (colour, fore, html))
 
 
 def finger_span(text, finger):
@@ -630,7 +638,7 @@ TEXTS = {
 def key_cell(row, col, shifted, layout):
     finger, _ = finger_hand(row, col)
     plain = layout[row][col - 1][0]
-    cell = chip(plain, finger)
+    cell = chip(escape(plain), finger)
     if shifted:
         cell = chip("SHIFT", 5) + " + " + cell
     return cell
@@ -687,9 +695,9 @@ def practice_keys(chars, key_list, layout, lang):
         row, col = int(name[1]), int(name[3:])
         finger, _ = finger_hand(row, col)
         plain, shifted = layout[row][col - 1]
-        text = chip(plain, finger)
+        text = chip(escape(plain), finger)
         if with_shift and shifted.strip():
-            text += TEXTS[lang]['with_shift'] % escape(shown(shifted))
+            text += TEXTS[lang]['with_shift'] % shown(shifted, lang)
         chips.append(text)
     return chips
 
@@ -733,13 +741,13 @@ def render_lesson(n, flavour, key_list):
         finger, hand = finger_hand(row, col)
         rows.append('<tr><td align="center" style="font-size:20pt;">%s</td><td align="center">%s</td>'
                     '<td>%s</td><td>%s</td></tr>'
-                    % (escape(shown(char)), key_cell(row, col, shifted, layout),
+                    % (shown(char, lang), key_cell(row, col, shifted, layout),
                        finger_span(names[finger], finger), hands[hand]))
         shift = ''
         if shifted:
             shift = t['shift_left'] if hand == 1 else t['shift_right']
         way = (movement_en if lang == 'en' else movement_ar)(row, col, finger, hand)
-        sentences.append(t['typed'] % dict(char=chip(shown(char), finger), finger=finger_span(names[finger], finger),
+        sentences.append(t['typed'] % dict(char=chip(shown(char, lang), finger), finger=finger_span(names[finger], finger),
                                            hand=hands[hand], number=finger, shift=shift, way=way))
     html.append('<table border="1" cellspacing="0" cellpadding="6"%s>%s</table>'
                 % (' dir="rtl" align="right"' if rtl else '', ''.join(rows)))
