@@ -4,6 +4,7 @@ Every lesson has its prose in English and Arabic, the characters it teaches and 
 types a character, with which finger of which hand, is looked up in the keyboard layout of the file, so the
 PC files and the Macintosh file each teach their own keys with the captions that their keyboard shows.
 """
+import re
 from xml.sax.saxutils import escape
 
 # Captions of the 48 letter keys, plain and shifted, row by row (PC Arabic and Macintosh Arabic layouts).
@@ -702,6 +703,15 @@ def practice_keys(chars, key_list, layout, lang):
     return chips
 
 
+def prose(text, lang):
+    """A paragraph of the lesson's own prose. In English, a comma or full stop right after an Arabic word would
+    join the Arabic words on both sides into one right-to-left run ("such as A, B" shown as "B ,A"); a
+    left-to-right mark before the sign keeps the words in the order of the sentence."""
+    if lang != 'en':
+        return text
+    return re.sub(r'([\u0600-\u06FF])([,.;:])', '\\1\u200e\\2', text)
+
+
 def rtl_paragraph(text, size=16):
     return '<p dir="rtl" align="right" style="font-size:%dpt;">%s</p>' % (size, escape(text))
 
@@ -724,11 +734,11 @@ def render_lesson(n, flavour, key_list):
             '<body%s style="font-size:12pt;">' % (' dir="rtl"' if rtl else '')]
     html.append('<h2%s>%s</h2>' % (h_attr, escape(lesson['title_' + lang])))
     for para in lesson['intro_' + lang]:
-        html.append(p_open + para + '</p>')
+        html.append(p_open + prose(para, lang) + '</p>')
     if n == 1:
         html.append(finger_legend(lang))
     for para in lesson.get('more_' + lang, []):
-        html.append(p_open + para + '</p>')
+        html.append(p_open + prose(para, lang) + '</p>')
 
     # The key table: every character of the lesson with its key, finger and hand on this layout.
     html.append('<h3%s>%s</h3>' % (h_attr, t['keys']))
@@ -760,7 +770,7 @@ def render_lesson(n, flavour, key_list):
         html.append('<ul%s>%s</ul>' % (h_attr, ''.join('<li>%s</li>' % s for s in sentences)))
 
     html.append('<table width="100%%" cellpadding="8"><tr><td bgcolor="#fff6d5">%s<b>%s:</b> %s</p></td></tr></table>'
-                % (p_open, t['tip'], lesson['tip_' + lang]))
+                % (p_open, t['tip'], prose(lesson['tip_' + lang], lang)))
 
     html.append('<h3%s>%s</h3>' % (h_attr, t['drill']))
     html.append(p_open + t['drill_intro'] + '</p>')

@@ -626,7 +626,7 @@ p, li { white-space: pre-wrap; }
 &lt;body style=&quot;font-size:12pt;&quot;&gt;
 &lt;h2&gt;Lesson 1: the home row, ش س ي ب and ت ن م ك&lt;/h2&gt;
 &lt;p&gt;Welcome to touch typing in Arabic. In this first lesson you learn where your fingers rest. This resting place is called the &lt;b&gt;home row&lt;/b&gt;: the middle row of letters on the keyboard. From the home row every finger reaches its own keys, and after every key press it comes back to the same place. Touch typists do not look at the keyboard: they know where each letter is, because each finger always starts from the same key.&lt;/p&gt;
-&lt;p&gt;Put your left little finger on ش, the ring finger on س, the middle finger on ي and the index finger on ب. Put your right index finger on ت, the middle finger on ن, the ring finger on م and the little finger on ك. Both thumbs rest lightly on the space bar. The keys ب and ت usually carry a small bump that you can feel, so that your index fingers find their place without looking.&lt;/p&gt;
+&lt;p&gt;Put your left little finger on ش‎, the ring finger on س‎, the middle finger on ي and the index finger on ب‎. Put your right index finger on ت‎, the middle finger on ن‎, the ring finger on م and the little finger on ك‎. Both thumbs rest lightly on the space bar. The keys ب and ت usually carry a small bump that you can feel, so that your index fingers find their place without looking.&lt;/p&gt;
 &lt;p&gt;Every finger has a number and a colour. The on-screen keyboard above colours the keys of each lesson by the finger that types them, and this text uses the same colours:&lt;/p&gt;
 &lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;&lt;tr&gt;&lt;th&gt;Number&lt;/th&gt;&lt;th&gt;Finger&lt;/th&gt;&lt;th&gt;Colour&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;1&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#859399; font-weight:bold;&quot;&gt;index finger&lt;/span&gt;&lt;/td&gt;&lt;td bgcolor=&quot;#859399&quot; style=&quot;color:#ffffff;&quot;&gt;grey&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;2&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#f07598; font-weight:bold;&quot;&gt;middle finger&lt;/span&gt;&lt;/td&gt;&lt;td bgcolor=&quot;#f07598&quot; style=&quot;color:#ffffff;&quot;&gt;pink&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;3&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#409ec9; font-weight:bold;&quot;&gt;ring finger&lt;/span&gt;&lt;/td&gt;&lt;td bgcolor=&quot;#409ec9&quot; style=&quot;color:#ffffff;&quot;&gt;blue&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;4&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#94ba6d; font-weight:bold;&quot;&gt;little finger&lt;/span&gt;&lt;/td&gt;&lt;td bgcolor=&quot;#94ba6d&quot; style=&quot;color:#ffffff;&quot;&gt;green&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;0&lt;/td&gt;&lt;td&gt;thumb&lt;/td&gt;&lt;td&gt;space bar&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;the Shift key&lt;/td&gt;&lt;td bgcolor=&quot;#FFF000&quot;&gt;yellow&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;the Ctrl key&lt;/td&gt;&lt;td bgcolor=&quot;#00FF00&quot;&gt;bright green&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
 &lt;p&gt;Keep your wrists relaxed and slightly raised and your fingers curved, and press each key with a short, light tap. After every letter the finger goes back to its key on the home row. Type the blank between words with the thumb on the space bar.&lt;/p&gt;
@@ -665,7 +665,7 @@ p, li { white-space: pre-wrap; }
         <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;
 &lt;body style=&quot;font-size:12pt;&quot;&gt;
 &lt;h2&gt;Lesson 2: ث and ه with the middle fingers&lt;/h2&gt;
-&lt;p&gt;In this lesson the two middle fingers leave the home row for the first time. Each of them reaches one row up for its new letter: ث for the left middle finger and ه for the right one. They are practised together with ي and ن, the home keys of the middle fingers.&lt;/p&gt;
+&lt;p&gt;In this lesson the two middle fingers leave the home row for the first time. Each of them reaches one row up for its new letter: ث for the left middle finger and ه for the right one. They are practised together with ي and ن‎, the home keys of the middle fingers.&lt;/p&gt;
 &lt;p&gt;Move only the finger that types: the other fingers stay on their home keys, and the middle finger comes back to its home key as soon as the letter is typed.&lt;/p&gt;
 &lt;p&gt;The letter ه takes many shapes in written Arabic (هـ at the start of a word, ـهـ in the middle, ـه at the end), but it is always the same key: the computer chooses the right shape for you.&lt;/p&gt;
 &lt;h3&gt;The new keys&lt;/h3&gt;
@@ -700,8 +700,8 @@ p, li { white-space: pre-wrap; }
         <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;
 &lt;body style=&quot;font-size:12pt;&quot;&gt;
 &lt;h2&gt;Lesson 3: ت ى ف ب&lt;/h2&gt;
-&lt;p&gt;This lesson adds the letters ف and ى and practises them together with ت and ب, the home keys of the two index fingers. The index fingers are the strongest and most mobile fingers; each of them looks after its own column of keys and the column next to it, towards the middle of the keyboard.&lt;/p&gt;
-&lt;p&gt;ى (alif maqsura) looks like ي without its two dots and is written only at the end of a word, as in فتى and مشى. Take care not to type ي where ى belongs: to the computer they are different letters.&lt;/p&gt;
+&lt;p&gt;This lesson adds the letters ف and ى and practises them together with ت and ب‎, the home keys of the two index fingers. The index fingers are the strongest and most mobile fingers; each of them looks after its own column of keys and the column next to it, towards the middle of the keyboard.&lt;/p&gt;
+&lt;p&gt;ى (alif maqsura) looks like ي without its two dots and is written only at the end of a word, as in فتى and مشى‎. Take care not to type ي where ى belongs: to the computer they are different letters.&lt;/p&gt;
 &lt;h3&gt;The new keys&lt;/h3&gt;
 &lt;p&gt;The table shows the keys of the Arabic PC (Windows) keyboard layout.&lt;/p&gt;
 &lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;th&gt;Character&lt;/th&gt;&lt;th&gt;Key&lt;/th&gt;&lt;th&gt;Finger&lt;/th&gt;&lt;th&gt;Hand&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;ت&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ت&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#859399; font-weight:bold;&quot;&gt;index finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;right&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;ى&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ى&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#859399; font-weight:bold;&quot;&gt;index finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;right&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;ف&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ف&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#859399; font-weight:bold;&quot;&gt;index finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;left&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;ب&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ب&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#859399; font-weight:bold;&quot;&gt;index finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;left&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
@@ -734,7 +734,7 @@ p, li { white-space: pre-wrap; }
         <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;
 &lt;body style=&quot;font-size:12pt;&quot;&gt;
 &lt;h2&gt;Lesson 4: ق ز م ب&lt;/h2&gt;
-&lt;p&gt;Two new letters: ق and ز. They are practised together with م and ب, which you know already. The table shows which finger types each of them on your keyboard; keep the other fingers resting on the home row while one finger reaches out.&lt;/p&gt;
+&lt;p&gt;Two new letters: ق and ز‎. They are practised together with م and ب‎, which you know already. The table shows which finger types each of them on your keyboard; keep the other fingers resting on the home row while one finger reaches out.&lt;/p&gt;
 &lt;p&gt;ق has two dots above it and ف only one: say the letter as you type it so that you do not mix them up. ز is the letter ر with a dot.&lt;/p&gt;
 &lt;h3&gt;The new keys&lt;/h3&gt;
 &lt;p&gt;The table shows the keys of the Arabic PC (Windows) keyboard layout.&lt;/p&gt;
@@ -768,7 +768,7 @@ p, li { white-space: pre-wrap; }
         <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;
 &lt;body style=&quot;font-size:12pt;&quot;&gt;
 &lt;h2&gt;Lesson 5: ت م خ ة&lt;/h2&gt;
-&lt;p&gt;This lesson teaches the letters خ and ة together with ت and م. خ is the letter ح with a dot above it. ة (taa marbuta) ends a great many Arabic words, such as بسمة, خيمة and سمكة.&lt;/p&gt;
+&lt;p&gt;This lesson teaches the letters خ and ة together with ت and م‎. خ is the letter ح with a dot above it. ة (taa marbuta) ends a great many Arabic words, such as بسمة‎, خيمة and سمكة‎.&lt;/p&gt;
 &lt;p&gt;ة has a key of its own: it is not the letter ه with two dots added. Use its own key every time you write it.&lt;/p&gt;
 &lt;h3&gt;The new keys&lt;/h3&gt;
 &lt;p&gt;The table shows the keys of the Arabic PC (Windows) keyboard layout.&lt;/p&gt;
@@ -802,7 +802,7 @@ p, li { white-space: pre-wrap; }
         <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;
 &lt;body style=&quot;font-size:12pt;&quot;&gt;
 &lt;h2&gt;Lesson 6: ك ج ت ا&lt;/h2&gt;
-&lt;p&gt;ا (alif) is one of the most frequent letters of Arabic, so it pays to learn it well. With it comes ج, and both are practised together with ك and ت.&lt;/p&gt;
+&lt;p&gt;ا (alif) is one of the most frequent letters of Arabic, so it pays to learn it well. With it comes ج‎, and both are practised together with ك and ت‎.&lt;/p&gt;
 &lt;p&gt;ج lies in the upper row. Make sure that the finger comes back to the home row after typing it, before you type the next letter.&lt;/p&gt;
 &lt;h3&gt;The new keys&lt;/h3&gt;
 &lt;p&gt;The table shows the keys of the Arabic PC (Windows) keyboard layout.&lt;/p&gt;
@@ -836,7 +836,7 @@ p, li { white-space: pre-wrap; }
         <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;
 &lt;body style=&quot;font-size:12pt;&quot;&gt;
 &lt;h2&gt;Lesson 7: ع and ؤ&lt;/h2&gt;
-&lt;p&gt;ع (ain) is a letter of Arabic that has no match in English, and it is frequent in everyday words such as عين, عمل and علم. ؤ is the hamza written on a waw, as in مؤمن and سؤال. Both are practised together with letters that you know already.&lt;/p&gt;
+&lt;p&gt;ع (ain) is a letter of Arabic that has no match in English, and it is frequent in everyday words such as عين‎, عمل and علم‎. ؤ is the hamza written on a waw, as in مؤمن and سؤال‎. Both are practised together with letters that you know already.&lt;/p&gt;
 &lt;p&gt;Look in the table for the finger that types ؤ on your keyboard: the hamza on waw is a character of its own, not a waw followed by a hamza.&lt;/p&gt;
 &lt;h3&gt;The new keys&lt;/h3&gt;
 &lt;p&gt;The table shows the keys of the Arabic PC (Windows) keyboard layout.&lt;/p&gt;
@@ -869,15 +869,15 @@ p, li { white-space: pre-wrap; }
         <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;
 &lt;body style=&quot;font-size:12pt;&quot;&gt;
 &lt;h2&gt;Lesson 8: ص and ل&lt;/h2&gt;
-&lt;p&gt;ص (sad) and ل (lam) are the new letters of this lesson; they are practised together with ب and س. ل is one of the most used letters of Arabic, because it is part of the article ال.&lt;/p&gt;
-&lt;p&gt;When ل comes before ا, the two are shown joined as لا, but you type them as two letters: ل and then ا.&lt;/p&gt;
+&lt;p&gt;ص (sad) and ل (lam) are the new letters of this lesson; they are practised together with ب and س‎. ل is one of the most used letters of Arabic, because it is part of the article ال‎.&lt;/p&gt;
+&lt;p&gt;When ل comes before ا‎, the two are shown joined as لا‎, but you type them as two letters: ل and then ا‎.&lt;/p&gt;
 &lt;h3&gt;The new keys&lt;/h3&gt;
 &lt;p&gt;The table shows the keys of the Arabic PC (Windows) keyboard layout.&lt;/p&gt;
 &lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;th&gt;Character&lt;/th&gt;&lt;th&gt;Key&lt;/th&gt;&lt;th&gt;Finger&lt;/th&gt;&lt;th&gt;Hand&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;ص&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#409ec9; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ص&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#409ec9; font-weight:bold;&quot;&gt;ring finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;left&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;ل&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ل&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#859399; font-weight:bold;&quot;&gt;index finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;left&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
 &lt;p&gt;The keyboard above also colours &lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ب&amp;nbsp;&lt;/span&gt; &lt;span style=&quot;background-color:#409ec9; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;س&amp;nbsp;&lt;/span&gt;: keys that you practise together with the new ones.&lt;/p&gt;
 &lt;h3&gt;How each finger reaches its key&lt;/h3&gt;
 &lt;ul&gt;&lt;li&gt;&lt;span style=&quot;background-color:#409ec9; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ص&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#409ec9; font-weight:bold;&quot;&gt;ring finger&lt;/span&gt; of the left hand (finger 3): from its home key the finger reaches one row up, straight up, then returns.&lt;/li&gt;&lt;li&gt;&lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ل&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#859399; font-weight:bold;&quot;&gt;index finger&lt;/span&gt; of the left hand (finger 1): from its home key the finger reaches one key to the right along the home row, then returns.&lt;/li&gt;&lt;/ul&gt;
-&lt;table width=&quot;100%&quot; cellpadding=&quot;8&quot;&gt;&lt;tr&gt;&lt;td bgcolor=&quot;#fff6d5&quot;&gt;&lt;p&gt;&lt;b&gt;Tip:&lt;/b&gt; Type the article ال with many words: الباب, الكتاب, الصيف. This alone trains your fingers on the most frequent letters of Arabic.&lt;/p&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
+&lt;table width=&quot;100%&quot; cellpadding=&quot;8&quot;&gt;&lt;tr&gt;&lt;td bgcolor=&quot;#fff6d5&quot;&gt;&lt;p&gt;&lt;b&gt;Tip:&lt;/b&gt; Type the article ال with many words: الباب‎, الكتاب‎, الصيف‎. This alone trains your fingers on the most frequent letters of Arabic.&lt;/p&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
 &lt;h3&gt;Practice&lt;/h3&gt;
 &lt;p&gt;Type every line at an even pace. Return each finger to the home row after every key.&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;صصص  صصص  صصص  صصص&lt;/p&gt;
@@ -902,7 +902,7 @@ p, li { white-space: pre-wrap; }
         <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;
 &lt;body style=&quot;font-size:12pt;&quot;&gt;
 &lt;h2&gt;Lesson 9: ح و ر&lt;/h2&gt;
-&lt;p&gt;Three new letters: ح, و and ر. ح has the same shape as خ and ج, without a dot. و and ر never join the letter that follows them.&lt;/p&gt;
+&lt;p&gt;Three new letters: ح‎, و and ر‎. ح has the same shape as خ and ج‎, without a dot. و and ر never join the letter that follows them.&lt;/p&gt;
 &lt;p&gt;In this lesson some fingers reach into the upper row and others into the lower one. Follow in the table the way that each finger goes, and practise every letter on its own before the words.&lt;/p&gt;
 &lt;h3&gt;The new keys&lt;/h3&gt;
 &lt;p&gt;The table shows the keys of the Arabic PC (Windows) keyboard layout.&lt;/p&gt;
@@ -936,7 +936,7 @@ p, li { white-space: pre-wrap; }
         <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;
 &lt;body style=&quot;font-size:12pt;&quot;&gt;
 &lt;h2&gt;Lesson 10: ط د غ&lt;/h2&gt;
-&lt;p&gt;The letters of this lesson are ط, د and غ. غ is ع with a dot above it, and د, like و and ر, never joins the letter that follows it.&lt;/p&gt;
+&lt;p&gt;The letters of this lesson are ط‎, د and غ‎. غ is ع with a dot above it, and د‎, like و and ر‎, never joins the letter that follows it.&lt;/p&gt;
 &lt;p&gt;After this lesson your fingers know most letters of the Arabic alphabet. Try to type words of your own with the letters you have learnt.&lt;/p&gt;
 &lt;h3&gt;The new keys&lt;/h3&gt;
 &lt;p&gt;The table shows the keys of the Arabic PC (Windows) keyboard layout.&lt;/p&gt;
@@ -970,7 +970,7 @@ p, li { white-space: pre-wrap; }
         <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;
 &lt;body style=&quot;font-size:12pt;&quot;&gt;
 &lt;h2&gt;Lesson 11: ض ذ ظ&lt;/h2&gt;
-&lt;p&gt;ض (dad) is so typical of Arabic that the language is called «the language of the dad». With it come ذ and ظ. These three letters lie far from the home row, so your fingers need a longer reach.&lt;/p&gt;
+&lt;p&gt;ض (dad) is so typical of Arabic that the language is called «the language of the dad». With it come ذ and ظ‎. These three letters lie far from the home row, so your fingers need a longer reach.&lt;/p&gt;
 &lt;p&gt;Stretch only the finger towards the distant key and keep the hand above the home row; then bring the finger straight back. That way the other fingers do not lose their place.&lt;/p&gt;
 &lt;h3&gt;The new keys&lt;/h3&gt;
 &lt;p&gt;The table shows the keys of the Arabic PC (Windows) keyboard layout.&lt;/p&gt;
@@ -1004,7 +1004,7 @@ p, li { white-space: pre-wrap; }
         <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;
 &lt;body style=&quot;font-size:12pt;&quot;&gt;
 &lt;h2&gt;Lesson 12: ء ئ ر&lt;/h2&gt;
-&lt;p&gt;The hamza is written on the line (ء) or on a seat: on a yaa (ئ), on a waw (ؤ, lesson 7) or on an alif (lesson 17). This lesson teaches the hamza on the line and the hamza on yaa, together with ر.&lt;/p&gt;
+&lt;p&gt;The hamza is written on the line (ء) or on a seat: on a yaa (ئ), on a waw (ؤ‎, lesson 7) or on an alif (lesson 17). This lesson teaches the hamza on the line and the hamza on yaa, together with ر‎.&lt;/p&gt;
 &lt;p&gt;Every shape of the hamza has its own key, so choose the key by the place of the hamza in the word.&lt;/p&gt;
 &lt;h3&gt;The new keys&lt;/h3&gt;
 &lt;p&gt;The table shows the keys of the Arabic PC (Windows) keyboard layout.&lt;/p&gt;
@@ -1012,7 +1012,7 @@ p, li { white-space: pre-wrap; }
 &lt;p&gt;The keyboard above also colours &lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ب&amp;nbsp;&lt;/span&gt; &lt;span style=&quot;background-color:#409ec9; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;س&amp;nbsp;&lt;/span&gt; &lt;span style=&quot;background-color:#f07598; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ي&amp;nbsp;&lt;/span&gt;: keys that you practise together with the new ones.&lt;/p&gt;
 &lt;h3&gt;How each finger reaches its key&lt;/h3&gt;
 &lt;ul&gt;&lt;li&gt;&lt;span style=&quot;background-color:#f07598; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ء&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#f07598; font-weight:bold;&quot;&gt;middle finger&lt;/span&gt; of the left hand (finger 2): from its home key the finger reaches one row down, straight down, then returns.&lt;/li&gt;&lt;li&gt;&lt;span style=&quot;background-color:#409ec9; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ئ&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#409ec9; font-weight:bold;&quot;&gt;ring finger&lt;/span&gt; of the left hand (finger 3): from its home key the finger reaches one row down, straight down, then returns.&lt;/li&gt;&lt;li&gt;&lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ر&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#859399; font-weight:bold;&quot;&gt;index finger&lt;/span&gt; of the left hand (finger 1): from its home key the finger reaches one row down and slightly to the right, then returns.&lt;/li&gt;&lt;/ul&gt;
-&lt;table width=&quot;100%&quot; cellpadding=&quot;8&quot;&gt;&lt;tr&gt;&lt;td bgcolor=&quot;#fff6d5&quot;&gt;&lt;p&gt;&lt;b&gt;Tip:&lt;/b&gt; Words such as ماء, سماء and شيء end in a hamza on the line; words such as بئر and رئيس carry a hamza on yaa.&lt;/p&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
+&lt;table width=&quot;100%&quot; cellpadding=&quot;8&quot;&gt;&lt;tr&gt;&lt;td bgcolor=&quot;#fff6d5&quot;&gt;&lt;p&gt;&lt;b&gt;Tip:&lt;/b&gt; Words such as ماء‎, سماء and شيء end in a hamza on the line; words such as بئر and رئيس carry a hamza on yaa.&lt;/p&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
 &lt;h3&gt;Practice&lt;/h3&gt;
 &lt;p&gt;Type every line at an even pace. Return each finger to the home row after every key.&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;ءءء  ءءء  ءءء  ءءء&lt;/p&gt;
@@ -1074,7 +1074,7 @@ p, li { white-space: pre-wrap; }
         <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;
 &lt;body style=&quot;font-size:12pt;&quot;&gt;
 &lt;h2&gt;Lesson 14: damma and the double damma&lt;/h2&gt;
-&lt;p&gt;The damma is a small waw above the letter and stands for a short u, as in كُتُب. The double damma, tanwin damm, is two dammas on the last letter of a word and is read -un, as in قَلَمٌ and بَابٌ.&lt;/p&gt;
+&lt;p&gt;The damma is a small waw above the letter and stands for a short u, as in كُتُب‎. The double damma, tanwin damm, is two dammas on the last letter of a word and is read -un, as in قَلَمٌ and بَابٌ‎.&lt;/p&gt;
 &lt;p&gt;A mark is always typed after the letter that carries it, and the Shift key is pressed by the other hand: for a mark on a key of the left hand the right little finger holds Shift, and the other way round.&lt;/p&gt;
 &lt;h3&gt;The new keys&lt;/h3&gt;
 &lt;p&gt;The table shows the keys of the Arabic PC (Windows) keyboard layout.&lt;/p&gt;
@@ -1109,8 +1109,8 @@ p, li { white-space: pre-wrap; }
         <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;
 &lt;body style=&quot;font-size:12pt;&quot;&gt;
 &lt;h2&gt;Lesson 15: kasra and the double kasra&lt;/h2&gt;
-&lt;p&gt;The kasra is a small stroke below the letter and stands for a short i, as in كِتَاب and بِنت. The double kasra, tanwin kasr, is two kasras below the last letter of a word and is read -in, as in كِتَابٍ and بَيتٍ.&lt;/p&gt;
-&lt;p&gt;The kasra often follows the prepositions بِـ and لِـ. Practise words such as بِقَلَمٍ and لِلبَيتِ until your fingers join letters and marks without a pause.&lt;/p&gt;
+&lt;p&gt;The kasra is a small stroke below the letter and stands for a short i, as in كِتَاب and بِنت‎. The double kasra, tanwin kasr, is two kasras below the last letter of a word and is read -in, as in كِتَابٍ and بَيتٍ‎.&lt;/p&gt;
+&lt;p&gt;The kasra often follows the prepositions بِـ and لِـ‎. Practise words such as بِقَلَمٍ and لِلبَيتِ until your fingers join letters and marks without a pause.&lt;/p&gt;
 &lt;h3&gt;The new keys&lt;/h3&gt;
 &lt;p&gt;The table shows the keys of the Arabic PC (Windows) keyboard layout.&lt;/p&gt;
 &lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;th&gt;Character&lt;/th&gt;&lt;th&gt;Key&lt;/th&gt;&lt;th&gt;Finger&lt;/th&gt;&lt;th&gt;Hand&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;&lt;span style=&quot;font-family:'Noto Naskh Arabic', 'Noto Sans Arabic', 'Arial', 'Tahoma';&quot;&gt;ـِ&lt;/span&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#FFF000; color:#000000; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;SHIFT&amp;nbsp;&lt;/span&gt; + &lt;span style=&quot;background-color:#94ba6d; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ش&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#94ba6d; font-weight:bold;&quot;&gt;little finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;left&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;&lt;span style=&quot;font-family:'Noto Naskh Arabic', 'Noto Sans Arabic', 'Arial', 'Tahoma';&quot;&gt;ـٍ&lt;/span&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#FFF000; color:#000000; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;SHIFT&amp;nbsp;&lt;/span&gt; + &lt;span style=&quot;background-color:#409ec9; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;س&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#409ec9; font-weight:bold;&quot;&gt;ring finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;left&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
@@ -1143,8 +1143,8 @@ p, li { white-space: pre-wrap; }
         <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;
 &lt;body style=&quot;font-size:12pt;&quot;&gt;
 &lt;h2&gt;Lesson 16: sukun and shadda&lt;/h2&gt;
-&lt;p&gt;The sukun is a small circle above a letter and shows that the letter carries no vowel, as the ك in مَكْتَب. The shadda is a small w-shaped mark and doubles its letter, as in سُكَّر.&lt;/p&gt;
-&lt;p&gt;A letter can carry a shadda and a vowel together, like the ك of سُكَّر. Type the shadda first and then the vowel.&lt;/p&gt;
+&lt;p&gt;The sukun is a small circle above a letter and shows that the letter carries no vowel, as the ك in مَكْتَب‎. The shadda is a small w-shaped mark and doubles its letter, as in سُكَّر‎.&lt;/p&gt;
+&lt;p&gt;A letter can carry a shadda and a vowel together, like the ك of سُكَّر‎. Type the shadda first and then the vowel.&lt;/p&gt;
 &lt;h3&gt;The new keys&lt;/h3&gt;
 &lt;p&gt;The table shows the keys of the Arabic PC (Windows) keyboard layout.&lt;/p&gt;
 &lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;th&gt;Character&lt;/th&gt;&lt;th&gt;Key&lt;/th&gt;&lt;th&gt;Finger&lt;/th&gt;&lt;th&gt;Hand&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;&lt;span style=&quot;font-family:'Noto Naskh Arabic', 'Noto Sans Arabic', 'Arial', 'Tahoma';&quot;&gt;ـْ&lt;/span&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#FFF000; color:#000000; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;SHIFT&amp;nbsp;&lt;/span&gt; + &lt;span style=&quot;background-color:#f07598; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ء&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#f07598; font-weight:bold;&quot;&gt;middle finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;left&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;&lt;span style=&quot;font-family:'Noto Naskh Arabic', 'Noto Sans Arabic', 'Arial', 'Tahoma';&quot;&gt;ـّ&lt;/span&gt;&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#FFF000; color:#000000; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;SHIFT&amp;nbsp;&lt;/span&gt; + &lt;span style=&quot;background-color:#94ba6d; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ذ&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#94ba6d; font-weight:bold;&quot;&gt;little finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;left&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
@@ -1178,8 +1178,8 @@ p, li { white-space: pre-wrap; }
         <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;
 &lt;body style=&quot;font-size:12pt;&quot;&gt;
 &lt;h2&gt;Lesson 17: alif with hamza above and below, أ and إ&lt;/h2&gt;
-&lt;p&gt;The alif with a hamza above it, أ, is found in many words such as أب, أم and سأل; the alif with a hamza below it, إ, begins words such as إلى and إنسان. Each of them has its own key, and both are typed with Shift.&lt;/p&gt;
-&lt;p&gt;There is also the alif madda, آ, as in آمن and قرآن. Hold the on-screen SHIFT key down to find its key.&lt;/p&gt;
+&lt;p&gt;The alif with a hamza above it, أ‎, is found in many words such as أب‎, أم and سأل‎; the alif with a hamza below it, إ‎, begins words such as إلى and إنسان‎. Each of them has its own key, and both are typed with Shift.&lt;/p&gt;
+&lt;p&gt;There is also the alif madda, آ‎, as in آمن and قرآن‎. Hold the on-screen SHIFT key down to find its key.&lt;/p&gt;
 &lt;h3&gt;The new keys&lt;/h3&gt;
 &lt;p&gt;The table shows the keys of the Arabic PC (Windows) keyboard layout.&lt;/p&gt;
 &lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;th&gt;Character&lt;/th&gt;&lt;th&gt;Key&lt;/th&gt;&lt;th&gt;Finger&lt;/th&gt;&lt;th&gt;Hand&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;أ&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#FFF000; color:#000000; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;SHIFT&amp;nbsp;&lt;/span&gt; + &lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ا&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#859399; font-weight:bold;&quot;&gt;index finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;right&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;إ&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#FFF000; color:#000000; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;SHIFT&amp;nbsp;&lt;/span&gt; + &lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;غ&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#859399; font-weight:bold;&quot;&gt;index finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;left&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
