@@ -163,7 +163,7 @@ LESSONS = {
     1: dict(
         chars="ش س ي ب ت ن م ك".split(),
         title_en="Lesson 1: the home row, ش س ي ب and ت ن م ك",
-        title_ar="الدرس الأول: صف الارتكاز، ش س ي ب و ت ن م ك",
+        title_ar="الدرس الأول: صف الارتكاز، ش س ي ب، ت ن م ك",
         intro_en=[
             "Welcome to touch typing in Arabic. In this first lesson you learn where your fingers rest. This "
             "resting place is called the <b>home row</b>: the middle row of letters on the keyboard. From the home "
@@ -207,7 +207,7 @@ LESSONS = {
     2: dict(
         chars="ث ه".split(),
         title_en="Lesson 2: ث and ه with the middle fingers",
-        title_ar="الدرس الثاني: ث و ه بالإصبعين الأوسطين",
+        title_ar="الدرس الثاني: ث، ه بالإصبعين الأوسطين",
         intro_en=[
             "In this lesson the two middle fingers leave the home row for the first time. Each of them reaches "
             "one row up for its new letter: ث for the left middle finger and ه for the right one. They are "
@@ -324,7 +324,7 @@ LESSONS = {
     7: dict(
         chars="ع ؤ".split(),
         title_en="Lesson 7: ع and ؤ",
-        title_ar="الدرس السابع: ع و ؤ",
+        title_ar="الدرس السابع: ع، ؤ",
         intro_en=[
             "ع (ain) is a letter of Arabic that has no match in English, and it is frequent in everyday words "
             "such as عين, عمل and علم. ؤ is the hamza written on a waw, as in مؤمن and سؤال. Both are practised "
@@ -345,7 +345,7 @@ LESSONS = {
     8: dict(
         chars="ص ل".split(),
         title_en="Lesson 8: ص and ل",
-        title_ar="الدرس الثامن: ص و ل",
+        title_ar="الدرس الثامن: ص، ل",
         intro_en=[
             "ص (sad) and ل (lam) are the new letters of this lesson; they are practised together with ب and س. "
             "ل is one of the most used letters of Arabic, because it is part of the article ال.",
@@ -540,7 +540,7 @@ LESSONS = {
     17: dict(
         chars="أ إ".split(),
         title_en="Lesson 17: alif with hamza above and below, أ and إ",
-        title_ar="الدرس السابع عشر: الهمزة على الألف وتحتها، أ و إ",
+        title_ar="الدرس السابع عشر: الهمزة على الألف (أ) وتحتها (إ)",
         intro_en=[
             "The alif with a hamza above it, أ, is found in many words such as أب, أم and سأل; the alif with a "
             "hamza below it, إ, begins words such as إلى and إنسان. Each of them has its own key, and both are "
