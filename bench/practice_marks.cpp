@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTranslator>
@@ -16,6 +17,8 @@
 namespace {
 constexpr int TextNumber = 9;
 constexpr int SpaceScanCode = 57;
+// Under X11 the native code of a key is its X keycode: the set-1 code of these keys plus 8.
+constexpr int XKeycodeOffset = 8;
 }
 
 int main(int argc, char **argv)
@@ -28,6 +31,7 @@ int main(int argc, char **argv)
         return 1;
     QCoreApplication::installTranslator(&layout);
 
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
     std::vector<double> samples;
     for (int pass = 0; pass < passes; ++pass) {
         auto *window = new practising(true, TextNumber, TextNumber, nullptr);
@@ -46,8 +50,9 @@ int main(int argc, char **argv)
                     break;
                 const int code = letter == QLatin1String(" ") ? SpaceScanCode
                                                               : window->KeyModel->CaptionList.indexOf(letter);
-                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, quint32(code), 0, 0, letter);
-                QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, quint32(code), 0, 0, letter);
+                const quint32 native = quint32(code + (x11 ? XKeycodeOffset : 0));
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, native, 0, 0, letter);
+                QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, native, 0, 0, letter);
                 QElapsedTimer clock;
                 clock.start();
                 QApplication::sendEvent(window, &press);

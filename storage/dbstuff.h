@@ -11,7 +11,7 @@ class QSqlQueryModel;
 // delete it. Each operation adds the default SQLite connection, opens its file, runs its statements, closes
 // the file and removes the connection again, so no file stays open between operations. A file that cannot
 // be opened (or is not a readable SQLite database) is reported by the operation itself in a message box.
-// Never shown; a QWidget only so that its message boxes follow the widget conventions of the program.
+// A QWidget that is never shown.
 class dB_Stuff : public QWidget
 {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include "support/testinit.h"
 #include "training/handview.h"
 #include "training/highlighter.h"
+#include "training/lessons.h"
 #include "training/practising.h"
 
 #include <QApplication>
@@ -120,6 +121,7 @@ private slots:
     void nextWalksUpToTheLastTextBeforeABlankOne();
     void aWindowFromALessonLimitsOnlyItself();
     void trainingButtonOpensFreePracticeAndCloseShowsTheMenu();
+    void closingAWindowFromALessonShowsTheLessonAndTheMenu();
     void windowsArePlacedBesideEachOther();
     void rightToLeftSwapsTheArrows();
 
@@ -634,6 +636,23 @@ void tst_practising::trainingButtonOpensFreePracticeAndCloseShowsTheMenu()
     QVERIFY(menu->isVisible());
     QVERIFY(!window->FingerWindow);
     delete menu;
+}
+
+void tst_practising::closingAWindowFromALessonShowsTheLessonAndTheMenu()
+{
+    HarfixMain menu(nullptr);
+    Lessons lessons(nullptr);
+    StartMenuWindow = &menu;
+    LessonsWindow = &lessons;
+    practising *window = newWindow(3, 3);
+    window->show();
+    window->close();
+    QVERIFY(lessons.isVisible());
+    QVERIFY(menu.isVisible());
+    QVERIFY(window->Closing);
+    QVERIFY(!window->isVisible());
+    StartMenuWindow = nullptr;
+    LessonsWindow = nullptr;
 }
 
 void tst_practising::windowsArePlacedBesideEachOther()

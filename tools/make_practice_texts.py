@@ -173,7 +173,7 @@ MAC_SPARE = ["الصبر مفتاح الفرج", "العلم نور والجهل
              "يعمل الحداد في ورشة صغيرة", "يكتب الشاعر شعرا جميلا", "يرسم الفنان لوحة جميلة",
              "الكسل يقتل الهمة", "الصدق ينجي صاحبه"]
 
-# The letters of each text as the table of practice texts gives them for the English-interface file.
+# The letters that each text of the English-interface file uses.
 LETTERS = {
     1: "ب ت س ش ك م ن ي", 2: "ب ت ث س ش ك م ن ه ي", 3: "ب ت ث س ش ف ك م ن ه ى ي",
     4: "ب ت ث ز س ش ف ق ك م ن ه ى ي", 5: "ب ة ت ث خ ز س ش ف ق ك م ن ه ى ي",
@@ -186,8 +186,8 @@ LETTERS = {
 TYPE1_COUNT = {1: 10, 2: 10, 3: 10, 4: 10, 5: 10, 6: 2, 7: 1, 8: 0, 9: 0, 10: 1, 11: 0}
 
 
-def letter_set(spec):
-    return set(spec.split())
+def letter_set(letters):
+    return set(letters.split())
 
 
 def mac_lines(lines, swaps):

@@ -16,9 +16,18 @@ trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 finger_window_shown() {
     local w
     for w in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+        xdotool getwindowgeometry "$w" | grep -q "Geometry: 220x240" && return 0
+    done
+    return 1
+}
+
+# The window is shown first and moved beside the practice window right after, so its place is read once it
+# has settled.
+finger_window_placed() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
         xdotool getwindowgeometry "$w" | grep -q "Geometry: 220x240" || continue
-        xdotool getwindowgeometry "$w" | grep -q "Position: 414,223 " || fail "finger window not at (414, 223)"
-        return 0
+        xdotool getwindowgeometry "$w" | grep -q "Position: 414,223 " && return 0
     done
     return 1
 }
@@ -51,6 +60,8 @@ finger_window_shown && fail "finger window shown before any mistake"
 xdotool key --delay 60 j f
 for _ in $(seq 20); do finger_window_shown && break; sleep 0.1; done
 finger_window_shown || fail "no finger window after a wrong key"
+for _ in $(seq 20); do finger_window_placed && break; sleep 0.1; done
+finger_window_placed || fail "finger window not at (414, 223)"
 xdotool key --delay 60 j j j j j j k k k k k k k k j k j k
 
 # Stop, the second button, after a tick has counted the last letters.
