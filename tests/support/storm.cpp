@@ -40,7 +40,6 @@ void deliverDeferredDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The offscreen platform says so each time a popup opens; that is no finding of the storm.
 QtMessageHandler previousHandler = nullptr;
 void quietPlatformHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
@@ -49,6 +48,12 @@ void quietPlatformHandler(QtMsgType type, const QMessageLogContext &context, con
     previousHandler(type, context, message);
 }
 } // namespace
+
+void quietPlatformWarnings()
+{
+    if (!previousHandler)
+        previousHandler = qInstallMessageHandler(quietPlatformHandler);
+}
 
 Storm::Storm(quint32 seed, QWidget *window)
     : random(seed)
@@ -244,7 +249,7 @@ StormBench::~StormBench() = default;
 void StormBench::initTestCase()
 {
     initHarfixTest();
-    previousHandler = qInstallMessageHandler(quietPlatformHandler);
+    quietPlatformWarnings();
     bool fromEnvironment = false;
     seed = quint32(qEnvironmentVariableIntValue("HARFIX_STORM_SEED", &fromEnvironment));
     if (!fromEnvironment)
@@ -305,7 +310,6 @@ void StormBench::cleanupTestCase()
     }
     delete login;
     responder.reset();
-    qInstallMessageHandler(previousHandler);
 }
 
 void StormBench::storm(QWidget *window, int clicks, qint64 minimumMs, std::function<void(int)> onBreak)

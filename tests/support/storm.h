@@ -107,3 +107,6 @@ QStringList captionsOfScanCodes(int first, int last);
 bool sceneStillMoves(QGraphicsScene *scene);
 // Every row of every table of a database file, each prefixed with its table's name.
 QStringList allRows(const QString &path);
+// Drops the offscreen platform's warnings that it cannot grab, raise or resize a window (said each time a
+// popup or dialog opens); they are no finding of a test.
+void quietPlatformWarnings();
