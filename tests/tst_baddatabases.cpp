@@ -106,6 +106,8 @@ private:
     // Fills the account dialog that the next exec() opens and presses its OK button.
     void answerAccountDialog(const QString &name, const QString &password, const QString &confirmation);
     bool logInAs(const QString &name, const QString &password);
+    // LOGIN with the password gives the storage class's message (with the note) and the login window's own.
+    void loginIsRefusedAsUnopenable(const QString &pass, const QString &note = QString());
     QComboBox *users() const { return login->findChild<QComboBox *>(QStringLiteral("logincurrentusers")); }
     QComboBox *locations() const { return login->findChild<QComboBox *>(QStringLiteral("logindBList")); }
     QLineEdit *password() const { return login->findChild<QLineEdit *>(QStringLiteral("loginpassword")); }
@@ -202,6 +204,16 @@ bool tst_BadDatabases::logInAs(const QString &name, const QString &pass)
     return login->isVisible() && CurrentUserName == name;
 }
 
+void tst_BadDatabases::loginIsRefusedAsUnopenable(const QString &pass, const QString &note)
+{
+    password()->setText(pass);
+    button("loginbutton")->click();
+    QCOMPARE(boxes(),
+        QStringList({QStringLiteral("Error|Couldn't open users database file.") + note,
+            QStringLiteral("Error|Could not connect to database")}));
+    QVERIFY(!StartMenuWindow);
+}
+
 void tst_BadDatabases::textFileAsUsersDatabaseIsReportedOnceAndLeftAsItIs()
 {
     const QByteArray text = "These are my notes, not a database.\n";
@@ -211,12 +223,7 @@ void tst_BadDatabases::textFileAsUsersDatabaseIsReportedOnceAndLeftAsItIs()
     QCOMPARE(users()->count(), 0);
 
     // Logging in and creating a user are refused with the storage class's messages; the file stays as it was.
-    password()->setText(DefaultPassword);
-    button("loginbutton")->click();
-    QCOMPARE(boxes(),
-        QStringList({QStringLiteral("Error|Couldn't open users database file."),
-            QStringLiteral("Error|Could not connect to database")}));
-    QVERIFY(!StartMenuWindow);
+    loginIsRefusedAsUnopenable(DefaultPassword);
     answerAccountDialog(QStringLiteral("sara"), QStringLiteral("pw"), QStringLiteral("pw"));
     button("logincreateuser")->click();
     QCOMPARE(boxes(),
@@ -307,12 +314,7 @@ void tst_BadDatabases::lockedUsersDatabaseIsReportedAsLockedAndLosesNothing()
     QCOMPARE(boxes(), QStringList{UsersDbOpenFailure + locked});
 
     users()->addItem(QStringLiteral("huda"));
-    password()->setText(QStringLiteral("secret"));
-    button("loginbutton")->click();
-    QCOMPARE(boxes(),
-        QStringList({QStringLiteral("Error|Couldn't open users database file.") + locked,
-            QStringLiteral("Error|Could not connect to database")}));
-    QVERIFY(!StartMenuWindow);
+    loginIsRefusedAsUnopenable(QStringLiteral("secret"), locked);
 
     // Once the other program lets go, picking the location again lists the users, and logging in works.
     other.unlock();
@@ -350,12 +352,7 @@ void tst_BadDatabases::locationWhoseFileGoesDuringTheRunIsReportedAndNotRecreate
 
     // The stick is pulled: logging in and reloading the list report the file, and nothing new appears there.
     QVERIFY(QFile::remove(other));
-    password()->setText(DefaultPassword);
-    button("loginbutton")->click();
-    QCOMPARE(boxes(),
-        QStringList({QStringLiteral("Error|Couldn't open users database file."),
-            QStringLiteral("Error|Could not connect to database")}));
-    QVERIFY(!StartMenuWindow);
+    loginIsRefusedAsUnopenable(DefaultPassword);
     login->on_logindBList_currentIndexChanged(other);
     QCOMPARE(boxes(), QStringList{UsersDbOpenFailure});
     QCOMPARE(users()->count(), 0);
