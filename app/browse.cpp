@@ -45,6 +45,8 @@ Browse::Browse(const QString &fileName, const QString &rootPath, QWidget *parent
     dirView->setHeaderHidden(true);
     for (int column = FirstHiddenColumn; column <= LastHiddenColumn; ++column)
         dirView->hideColumn(column);
+    // The tree still starts at the top of the file system, opened down to the folder the browser was given.
+    dirView->scrollTo(model->index(rootPath));
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(instruction, 0, 0);

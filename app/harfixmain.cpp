@@ -1,8 +1,10 @@
 #include "app/harfixmain.h"
 
 #include "app/login.h"
+#include "games/gameselectionwindow.h"
 #include "storage/globals.h"
 #include "training/lessons.h"
+#include "training/practising.h"
 #include "ui_harfixmain.h"
 
 #include <QCloseEvent>
@@ -55,10 +57,18 @@ void HarfixMain::on_lessons_clicked()
 
 void HarfixMain::on_training_clicked()
 {
+    // Free practice from text 1; the practice window shows this menu again when it closes.
+    auto *window = new practising(true, 1, 0, nullptr);
+    hide();
+    window->show();
 }
 
 void HarfixMain::on_games_clicked()
 {
+    const QPoint at = GamesPopupPosition();
+    auto *popup = new GameSelectionWindow(at.x(), at.y(), nullptr);
+    connect(popup, &GameSelectionWindow::showHarfixmain, this, &HarfixMain::showme);
+    popup->show();
 }
 
 void HarfixMain::closeEvent(QCloseEvent *event)

@@ -151,10 +151,13 @@ Login::Login(int noLanguageFill, QWidget *parent)
     LoadDatabaseLists(2);
     ListsLoaded = true;
 
+    // Filling may have left the English entry selected already (the codes come in hash order); selecting it again
+    // changes nothing, so the switch is then called directly.
     const int english = ui->langlist->findText(QStringLiteral("English"), Qt::MatchContains);
+    const int filled = ui->langlist->currentIndex();
     ui->langlist->setCurrentIndex(english);
-    if (ui->langlist->count() == 1 && english == 0)
-        on_langlist_currentIndexChanged(ui->langlist->itemText(0));
+    if (english == filled)
+        on_langlist_currentIndexChanged(ui->langlist->itemText(english));
 
     ShowDefaultAccountHint();
     // The password is what a returning user types first.

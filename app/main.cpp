@@ -9,6 +9,8 @@
 
 int main(int argc, char *argv[])
 {
+    // No window of the program draws with OpenGL; plain raster windows spare loading the GL stack at the first show.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     translate app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velmarc"));
     QCoreApplication::setApplicationName(QStringLiteral("Harfix"));

@@ -137,12 +137,18 @@ void game1::ShowSplash(const QString &text)
 
 void game1::SplashEnded()
 {
+    if (introRemoved >= introText.size())
+        return; // the intro is already over
     // The intro is over, also when it is ended early.
     introMoves->stop();
     introFades->stop();
-    for (const QPointer<LetterInBox> &disc : introDiscs) {
-        if (!disc || disc->scene() != scene)
+    for (int i = 0; i < introText.size() && i < DiscTableSize; ++i) {
+        const QPointer<LetterInBox> disc = introDiscs[i];
+        if (!disc) {
+            // A clicked intro letter has already left the field and been freed: it is out of the scene as well.
+            SplashRemoveBall(i);
             continue;
+        }
         connect(disc, &LetterInBox::Removed, this, &game1::SplashRemoveBall);
         disc->RemoveFromPlay();
     }
@@ -152,14 +158,12 @@ void game1::SplashRemoveBall(int id)
 {
     if (id < 0 || id >= DiscTableSize)
         return;
-    LetterInBox *disc = introDiscs[id];
-    if (!disc)
-        return;
-    disconnect(disc, &LetterInBox::Removed, this, &game1::SplashRemoveBall);
-    if (disc->scene() != scene)
-        return;
-    scene->removeItem(disc);
-    disc->deleteLater();
+    if (LetterInBox *disc = introDiscs[id]) {
+        disconnect(disc, &LetterInBox::Removed, this, &game1::SplashRemoveBall);
+        if (disc->scene() == scene)
+            scene->removeItem(disc);
+        disc->deleteLater();
+    }
     introRemoved += 1;
     if (introRemoved == introText.size())
         startgame();

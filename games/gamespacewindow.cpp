@@ -54,6 +54,44 @@ const char *const MidiName = "/spacegamebackground.mid";
 const char *const TargetSoundName = "/greencircle.wav";
 const char *const ExplosionSoundName = "/explosion2.wav";
 
+// Qt's sample loader waits forever for the rest of a WAV file that ends too early or has no data chunk, and
+// deleting a sound that is still loading then blocks. A copy left in the data folder is used as it is, so it
+// is checked first: a sound from a file that is no complete PCM WAV stays silent.
+bool isCompletePcmWave(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.read(1 << 24);
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return false;
+    auto number = [&bytes](int at, int size) {
+        quint32 value = 0;
+        for (int i = size - 1; i >= 0; --i)
+            value = (value << 8) | quint8(bytes.at(at + i));
+        return value;
+    };
+    bool pcm = false;
+    for (int at = 12; at + 8 <= bytes.size();) {
+        const QByteArray id = bytes.mid(at, 4);
+        const quint32 size = number(at + 4, 4);
+        const qint64 end = qint64(at) + 8 + size;
+        if (end > bytes.size())
+            return false;
+        if (id == "fmt ") {
+            if (size < 16)
+                return false;
+            const quint32 format = number(at + 8, 2);
+            const quint32 bits = number(at + 22, 2);
+            pcm = (format == 1 || format == 0xFFFE) && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+        } else if (id == "data") {
+            return pcm && size > 0;
+        }
+        at = int(end + (size & 1));
+    }
+    return false;
+}
+
 bool isSpirit(const QGraphicsItem *item)
 {
     return item->data(TagKey).toString() == QLatin1String(SpiritTag);
@@ -172,6 +210,10 @@ void GamespaceWindow::CopySoundFiles()
     copyOnce(MidiName);
     targetSoundPath = copyOnce(TargetSoundName);
     explosionSoundPath = copyOnce(ExplosionSoundName);
+    if (!isCompletePcmWave(targetSoundPath))
+        targetSoundPath.clear();
+    if (!isCompletePcmWave(explosionSoundPath))
+        explosionSoundPath.clear();
 }
 
 QString GamespaceWindow::NextKey()

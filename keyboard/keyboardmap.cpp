@@ -500,3 +500,104 @@ void KeyBoardMap::on_StartButton_clicked()
     StartedFlag = true;
     emit ExitKbMap(true, SelectedKeyList, GameTypeNumber);
 }
+
+// A key is chosen when its button goes down; its release and click change nothing.
+void KeyBoardMap::on_PushButton_R1_1_released() { }
+
+void KeyBoardMap::on_PushButton_R1_2_released() { }
+
+void KeyBoardMap::on_PushButton_R1_3_released() { }
+
+void KeyBoardMap::on_PushButton_R1_4_released() { }
+
+void KeyBoardMap::on_PushButton_R1_5_released() { }
+
+void KeyBoardMap::on_PushButton_R1_6_released() { }
+
+void KeyBoardMap::on_PushButton_R1_7_released() { }
+
+void KeyBoardMap::on_PushButton_R1_8_released() { }
+
+void KeyBoardMap::on_PushButton_R1_9_released() { }
+
+void KeyBoardMap::on_PushButton_R1_10_released() { }
+
+void KeyBoardMap::on_PushButton_R1_11_released() { }
+
+void KeyBoardMap::on_PushButton_R1_12_released() { }
+
+void KeyBoardMap::on_PushButton_R1_13_released() { }
+
+void KeyBoardMap::on_PushButton_R2_1_released() { }
+
+void KeyBoardMap::on_PushButton_R2_2_released() { }
+
+void KeyBoardMap::on_PushButton_R2_3_released() { }
+
+void KeyBoardMap::on_PushButton_R2_4_released() { }
+
+void KeyBoardMap::on_PushButton_R2_5_released() { }
+
+void KeyBoardMap::on_PushButton_R2_6_released() { }
+
+void KeyBoardMap::on_PushButton_R2_7_released() { }
+
+void KeyBoardMap::on_PushButton_R2_8_released() { }
+
+void KeyBoardMap::on_PushButton_R2_9_released() { }
+
+void KeyBoardMap::on_PushButton_R2_10_released() { }
+
+void KeyBoardMap::on_PushButton_R2_11_released() { }
+
+void KeyBoardMap::on_PushButton_R2_12_released() { }
+
+void KeyBoardMap::on_PushButton_R3_1_released() { }
+
+void KeyBoardMap::on_PushButton_R3_2_released() { }
+
+void KeyBoardMap::on_PushButton_R3_3_released() { }
+
+void KeyBoardMap::on_PushButton_R3_4_released() { }
+
+void KeyBoardMap::on_PushButton_R3_5_released() { }
+
+void KeyBoardMap::on_PushButton_R3_6_released() { }
+
+void KeyBoardMap::on_PushButton_R3_7_released() { }
+
+void KeyBoardMap::on_PushButton_R3_8_released() { }
+
+void KeyBoardMap::on_PushButton_R3_9_released() { }
+
+void KeyBoardMap::on_PushButton_R3_10_released() { }
+
+void KeyBoardMap::on_PushButton_R3_11_released() { }
+
+void KeyBoardMap::on_PushButton_R3_12_released() { }
+
+void KeyBoardMap::on_PushButton_R4_1_released() { }
+
+void KeyBoardMap::on_PushButton_R4_2_released() { }
+
+void KeyBoardMap::on_PushButton_R4_3_released() { }
+
+void KeyBoardMap::on_PushButton_R4_4_released() { }
+
+void KeyBoardMap::on_PushButton_R4_5_released() { }
+
+void KeyBoardMap::on_PushButton_R4_6_released() { }
+
+void KeyBoardMap::on_PushButton_R4_7_released() { }
+
+void KeyBoardMap::on_PushButton_R4_8_released() { }
+
+void KeyBoardMap::on_PushButton_R4_9_released() { }
+
+void KeyBoardMap::on_PushButton_R4_10_released() { }
+
+void KeyBoardMap::on_PushButton_R4_11_released() { }
+
+void KeyBoardMap::on_Space_released() { }
+
+void KeyBoardMap::on_PushButton_R2_1_clicked() { }

@@ -112,13 +112,13 @@ bool dB_Stuff::openOrWarn(const QString &path, const QString &failureText)
     ConnectDb();
     if (openFile(path))
         return true;
-    DisconnectDb();
     // Another program in the middle of writing the file: say so, since the file itself is sound.
     const QString text = m_fileLocked ? failureText + QLatin1Char('\n')
             + tr("The file is locked by another program (database is locked). Nothing was read or changed; "
                  "please try again when that program has finished.")
                                       : failureText;
     QMessageBox::warning(nullptr, tr("Error"), text);
+    DisconnectDb();
     return false;
 }
 

@@ -11,7 +11,7 @@ class QSqlQueryModel;
 // delete it. Each operation adds the default SQLite connection, opens its file, runs its statements, closes
 // the file and removes the connection again, so no file stays open between operations. A file that cannot
 // be opened (or is not a readable SQLite database) is reported by the operation itself in a message box.
-// Never shown; a QWidget only so that its message boxes follow the widget conventions of the program.
+// A QWidget that is never shown.
 class dB_Stuff : public QWidget
 {
     Q_OBJECT
@@ -55,7 +55,7 @@ public:
 
 private:
     bool openFile(const QString &path);
-    // Connects and opens the file; on failure removes the connection and shows the warning.
+    // Connects and opens the file; on failure shows the warning and removes the connection.
     bool openOrWarn(const QString &path, const QString &failureText);
     void closeAndDisconnect();
 

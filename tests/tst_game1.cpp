@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QImage>
 #include <QLCDNumber>
@@ -27,6 +28,7 @@ class tst_game1 : public QObject
 private slots:
     void initTestCase();
     void introSpellsTheTitleAndThenThrowsIntoSlotZero();
+    void gameStartsAlsoWhenAnIntroLetterWasClicked();
     void throwWaitsWhileTheSlotDueIsOccupied();
     void everyCaptionIsThrownOncePerBag();
     void keyListOfOneCaptionThrowsItEveryTime();
@@ -105,6 +107,29 @@ void tst_game1::introSpellsTheTitleAndThenThrowsIntoSlotZero()
     QCOMPARE(discs.first()->data(1).toInt(), 0);
     QCOMPARE(discs.first()->data(2).toString(), QStringLiteral("ش"));
     QCOMPARE(discs.first()->x(), 40.0);
+}
+
+void tst_game1::gameStartsAlsoWhenAnIntroLetterWasClicked()
+{
+    game1 game({ QStringLiteral("ش") }, nullptr);
+    QPointer<LetterInBox> clicked = thrownDiscs(&game).at(3);
+    QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+    press.setButton(Qt::LeftButton);
+    press.setScenePos(clicked->mapToScene(clicked->boundingRect().center()));
+    QCoreApplication::sendEvent(sceneOf(&game), &press);
+    QVERIFY(clicked->IsHit());
+    // Its kill ticks take it out of the field and free it before the intro is over.
+    QTRY_VERIFY(clicked.isNull());
+
+    game.SplashEnded();
+    QCOMPARE(lcd(&game, "LCD_Level"), 1);
+    const QList<LetterInBox *> discs = thrownDiscs(&game);
+    QCOMPARE(discs.size(), 1);
+    QCOMPARE(discs.first()->data(2).toString(), QStringLiteral("ش"));
+
+    // The intro's end arriving once more changes nothing.
+    game.SplashEnded();
+    QCOMPARE(thrownDiscs(&game).size(), 1);
 }
 
 void tst_game1::throwWaitsWhileTheSlotDueIsOccupied()

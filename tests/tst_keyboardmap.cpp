@@ -131,6 +131,7 @@ private slots:
     void pickerIsAWindowWithItsTranslatedForm();
     void keyButtonsShowTheCaptionsOfTheirLayer();
     void pressingAKeyTwiceRemovesIt();
+    void everyKeyChoosesItsOwnCaption();
     void keysHeldWithShiftAddTheirShiftedCaption();
     void spaceBarAndDummyKeysChooseNothing();
     void keyGroupsComeFromTheLessonsKeyLists_data();
@@ -424,6 +425,30 @@ void tst_KeyBoardMap::pressingAKeyTwiceRemovesIt()
     click(*map, QStringLiteral("PushButton_R3_2"));
     QVERIFY(map->SelectedKeyList.isEmpty());
     QCOMPARE(shownKeys(*map), QString());
+}
+
+// Each of the 48 keys has its own hand-named slot: each must choose the caption of its own key, and every slot
+// the form wires must find its signal.
+void tst_KeyBoardMap::everyKeyChoosesItsOwnCaption()
+{
+    static QStringList unwired;
+    unwired.clear();
+    const auto record = [](QtMsgType, const QMessageLogContext &, const QString &message) {
+        if (message.contains(QLatin1String("connectSlotsByName")))
+            unwired.append(message);
+    };
+    const QtMessageHandler previous = qInstallMessageHandler(record);
+    const auto map = picker(QStringLiteral("ar_en_us"));
+    qInstallMessageHandler(previous);
+    QCOMPARE(unwired, QStringList());
+
+    for (const CaptionRow &row : Captions) {
+        const QString name = QStringLiteral("PushButton_") + QLatin1String(row.key);
+        click(*map, name);
+        QCOMPARE(map->SelectedKeyList, QStringList(text(row.pcPlain)));
+        click(*map, name);
+        QVERIFY2(map->SelectedKeyList.isEmpty(), qPrintable(name));
+    }
 }
 
 void tst_KeyBoardMap::keysHeldWithShiftAddTheirShiftedCaption()

@@ -1,22 +1,32 @@
+#include "app/harfixmain.h"
+#include "games/gamespaceitemletter.h"
+#include "games/gamespacewindow.h"
+#include "keyboard/keyboardmap.h"
+#include "storage/dbstuff.h"
 #include "storage/globals.h"
 #include "support/databases.h"
 #include "support/modalresponder.h"
 #include "support/testinit.h"
 #include "training/lessons.h"
+#include "training/practising.h"
 
 #include <QApplication>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -57,11 +67,31 @@ private slots:
     void newWindowShowsLessonOneWithItsKeysColoured();
     void navigationStopsAtTheFirstAndTheLastLesson();
     void nextIsDisabledBeforeABlankLesson();
+    void leavingAReadLessonWritesOneRow_data();
+    void leavingAReadLessonWritesOneRow();
+    void aLessonReadAgainRightAfterItsRowWritesNoSecond();
+    void readingTimeCountsFromConstructionAndFromEachMove();
+    void movingOnFromAScrolledTextDoesNotCountTheNextLessonAsRead();
+    void closingShowsTheStartMenuWhileItExists();
+    void hiddenLessonWindowsLeaveOthersAloneAndWriteNothing();
+    void interestKeysAreColouredByFinger_data();
+    void interestKeysAreColouredByFinger();
+    void captionsOfEveryLessonShownAreGatheredInOrder();
+    void shiftKeyShowsTheShiftedCaptions();
+    void pressingALetterKeyShowsTheHandThatTypesIt();
+    void arabicInterfaceSwapsTheArrows();
+    void gameButtonStartsTheSpaceGameWithTheGatheredCaptions();
+    void practiseButtonOpensThisLessonsPracticeText();
+    void lessonTextsTeachTheKeysOfTheirLayout_data();
+    void lessonTextsTeachTheKeysOfTheirLayout();
+    void everyLessonTextOverflowsTheTextBrowser_data();
+    void everyLessonTextOverflowsTheTextBrowser();
 
 private:
     void use(const QString &file);
     Lessons *openWindow();
     QPushButton *button(Lessons *window, const QString &name);
+    QStringList lessonRows() const;
 
     QTranslator pc;
     QTranslator arabic;
@@ -138,12 +168,13 @@ void tst_Lessons::keysOfInterestComeFromTheInstalledFile_data()
     const QString home = QStringLiteral("R3_1 R3_2 R3_3 R3_4 R3_7 R3_8 R3_9 R3_10");
     const QString lesson0 = QStringLiteral("lesson 0 key of interest. ex:  R1_3 Shift Ctrl");
     const QString lesson19 = QStringLiteral("lesson 19 key of interest. ex:  R1_3 Shift Ctrl");
-    for (const QString &file : {QStringLiteral("ar_en_us"), QStringLiteral("ar_ar_ar"), QStringLiteral("ar_ar_eg")}) {
+    for (const QString &file : { QStringLiteral("ar_en_us"), QStringLiteral("ar_ar_ar"), QStringLiteral("ar_ar_eg") }) {
         const QByteArray name = file.toLatin1();
         QTest::newRow(name + " lesson 0") << file << 0 << lesson0;
         QTest::newRow(name + " lesson 1") << file << 1 << home;
         QTest::newRow(name + " lesson 19") << file << 19 << lesson19;
-        QTest::newRow(name + " lesson 34") << file << 34 << QStringLiteral("lesson 34 key of interest. ex:  R1_3 Shift Ctrl");
+        QTest::newRow(name + " lesson 34")
+            << file << 34 << QStringLiteral("lesson 34 key of interest. ex:  R1_3 Shift Ctrl");
     }
     QTest::newRow("ar_en_us lesson 3") << "ar_en_us" << 3 << "R3_7 R4_7 R3_4 R2_5";
     QTest::newRow("ar_ar_ar lesson 3") << "ar_ar_ar" << 3 << "R3_7 R4_7 R3_4 R2_5";
@@ -181,8 +212,8 @@ void tst_Lessons::newWindowShowsLessonOneWithItsKeysColoured()
     QCOMPARE(browser->contextMenuPolicy(), Qt::NoContextMenu);
 
     // Lesson 1: the eight home keys, in the colour of their finger, with the plain captions.
-    const QStringList colours = {"#94ba6d", "#409ec9", "#f07598", "#859399", "#859399", "#f07598", "#409ec9",
-                                 "#94ba6d"};
+    const QStringList colours
+        = { "#94ba6d", "#409ec9", "#f07598", "#859399", "#859399", "#f07598", "#409ec9", "#94ba6d" };
     const QStringList keys = Lessons::LessonKeysOfInterest(1).split(QLatin1Char(' '));
     QStringList captions;
     for (int i = 0; i < keys.size(); ++i) {
@@ -255,6 +286,484 @@ void tst_Lessons::nextIsDisabledBeforeABlankLesson()
     button(window.get(), QStringLiteral("previous_Btn"))->click();
     QVERIFY(next->isEnabled());
     QCoreApplication::removeTranslator(&blank);
+}
+
+QStringList tst_Lessons::lessonRows() const
+{
+    return readRows(UsersDbPath,
+        QStringLiteral("select topic, log1, log2, coalesce(log3, 'null'), coalesce(log4, 'null'), "
+                       "coalesce(log5, 'null'), coalesce(log6, 'null'), username from activitylog"));
+}
+
+namespace {
+
+void scrollTo(Lessons *window, double fraction)
+{
+    QScrollBar *bar = window->findChild<QTextBrowser *>(QStringLiteral("textBrowser"))->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(int(std::ceil(fraction * bar->maximum())));
+}
+
+// The window of that class that a button has just opened without a parent.
+template <class Window> Window *lastTopLevel()
+{
+    Window *window = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<Window *>(widget))
+            window = found;
+    }
+    return window;
+}
+
+QString lessonRow(int lesson, int seconds)
+{
+    return QStringLiteral("Lesson|%1|%2|||||").arg(lesson).arg(seconds) + dB_Stuff::HashText(QStringLiteral("user1"));
+}
+
+} // namespace
+
+void tst_Lessons::leavingAReadLessonWritesOneRow_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<double>("scrolled");
+    QTest::addColumn<bool>("written");
+
+    for (const char *way : { "next", "previous", "close" }) {
+        QTest::newRow(QByteArray(way) + ", to the end") << way << 1.0 << true;
+        QTest::newRow(QByteArray(way) + ", to 80 %") << way << 0.8 << true;
+        QTest::newRow(QByteArray(way) + ", to 79 %") << way << 0.79 << false;
+        QTest::newRow(QByteArray(way) + ", not scrolled") << way << 0.0 << false;
+    }
+}
+
+void tst_Lessons::leavingAReadLessonWritesOneRow()
+{
+    QFETCH(QString, way);
+    QFETCH(double, scrolled);
+    QFETCH(bool, written);
+
+    QPointer<Lessons> window = openWindow();
+    window->on_next_Btn_clicked();
+    QCOMPARE(window->lessonNumber(), 2);
+    if (scrolled > 0)
+        scrollTo(window, scrolled);
+    QCOMPARE(window->lessonRead(), written);
+
+    if (way == QLatin1String("next"))
+        button(window, QStringLiteral("next_Btn"))->click();
+    else if (way == QLatin1String("previous"))
+        button(window, QStringLiteral("previous_Btn"))->click();
+    else
+        QVERIFY(window->close());
+
+    QCOMPARE(lessonRows(), written ? QStringList { lessonRow(2, 0) } : QStringList());
+    QCOMPARE(LastActivityKey, written ? QStringLiteral("2 Read") : QString());
+    if (way == QLatin1String("close")) {
+        QTRY_VERIFY(window.isNull());
+    } else {
+        // The lesson moved to starts unread.
+        QVERIFY(!window->lessonRead());
+        QVERIFY(window->readingSeconds().isEmpty());
+        delete window;
+    }
+}
+
+void tst_Lessons::aLessonReadAgainRightAfterItsRowWritesNoSecond()
+{
+    std::unique_ptr<Lessons> window(openWindow());
+    while (window->lessonNumber() < 5)
+        window->on_next_Btn_clicked();
+    scrollTo(window.get(), 1.0);
+    window->on_next_Btn_clicked(); // row for lesson 5
+    window->on_previous_Btn_clicked(); // lesson 6 was not read
+    scrollTo(window.get(), 1.0);
+    window->on_next_Btn_clicked(); // the last activity noted is still lesson 5 read
+    QCOMPARE(lessonRows(), QStringList { lessonRow(5, 0) });
+
+    // Another activity in between (a practice run notes its own key) lets the row through again.
+    LastActivityKey = QStringLiteral("something else");
+    window->on_previous_Btn_clicked();
+    scrollTo(window.get(), 1.0);
+    window->on_next_Btn_clicked();
+    QCOMPARE(lessonRows(), QStringList({ lessonRow(5, 0), lessonRow(5, 0) }));
+}
+
+void tst_Lessons::readingTimeCountsFromConstructionAndFromEachMove()
+{
+    std::unique_ptr<Lessons> window(openWindow());
+    QTest::qWait(1100);
+    scrollTo(window.get(), 1.0);
+    const int firstLesson = window->readingSeconds().toInt();
+    QVERIFY2(firstLesson >= 1, qPrintable(window->readingSeconds()));
+
+    // Every later event at or beyond 80 % takes the time again.
+    QTest::qWait(1000);
+    scrollTo(window.get(), 0.9);
+    const int again = window->readingSeconds().toInt();
+    QVERIFY(again > firstLesson);
+
+    window->on_next_Btn_clicked();
+    scrollTo(window.get(), 1.0);
+    const int secondLesson = window->readingSeconds().toInt();
+    QVERIFY2(secondLesson < again, qPrintable(window->readingSeconds()));
+    window->on_next_Btn_clicked();
+    const QStringList rows = lessonRows();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0), lessonRow(1, again));
+    QCOMPARE(rows.at(1), lessonRow(2, secondLesson));
+}
+
+void tst_Lessons::movingOnFromAScrolledTextDoesNotCountTheNextLessonAsRead()
+{
+    std::unique_ptr<Lessons> window(openWindow());
+    scrollTo(window.get(), 1.0);
+    window->on_next_Btn_clicked();
+    QVERIFY(!window->lessonRead());
+    window->on_next_Btn_clicked();
+    window->on_previous_Btn_clicked();
+    QCOMPARE(lessonRows(), QStringList { lessonRow(1, 0) });
+}
+
+void tst_Lessons::closingShowsTheStartMenuWhileItExists()
+{
+    auto *menu = new HarfixMain(nullptr);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    StartMenuWindow = menu;
+    QPointer<Lessons> window = openWindow();
+    QVERIFY(!menu->isVisible());
+    window->close();
+    QVERIFY(menu->isVisible());
+    QTRY_VERIFY(window.isNull());
+
+    // Without a start menu the row is written all the same and nothing is shown.
+    menu->close();
+    QTRY_VERIFY(StartMenuWindow.isNull());
+    window = openWindow();
+    scrollTo(window, 1.0);
+    window->close();
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(lessonRows(), QStringList { lessonRow(1, 0) });
+    const QWidgetList shown = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(shown.cbegin(), shown.cend(), [](const QWidget *widget) { return widget->isVisible(); }));
+}
+
+void tst_Lessons::hiddenLessonWindowsLeaveOthersAloneAndWriteNothing()
+{
+    std::unique_ptr<Lessons> window(openWindow());
+    while (window->lessonNumber() < 7)
+        window->on_next_Btn_clicked();
+    scrollTo(window.get(), 1.0);
+    LessonsWindow = window.get();
+    const QString captions = window->interestCaptions();
+
+    // What the key picker does: a hidden lesson window asked for every key list, then deleted.
+    {
+        std::unique_ptr<Lessons> hidden(new Lessons(nullptr));
+        for (int lesson = 0; lesson <= 33; ++lesson)
+            hidden->LessonKeysOfInterest(lesson);
+        QCOMPARE(hidden->lessonNumber(), 1);
+    }
+    delete new KeyBoardMap(true, nullptr);
+
+    QCOMPARE(window->lessonNumber(), 7);
+    QVERIFY(window->lessonRead());
+    QCOMPARE(window->interestCaptions(), captions);
+    QCOMPARE(LessonsWindow.data(), window.get());
+    QVERIFY(lessonRows().isEmpty());
+    window->on_next_Btn_clicked();
+    QCOMPARE(window->lessonNumber(), 8);
+    QCOMPARE(lessonRows(), QStringList { lessonRow(7, 0) });
+
+    // A read lesson window deleted without being closed writes nothing either.
+    window->on_next_Btn_clicked();
+    scrollTo(window.get(), 1.0);
+    window.reset();
+    QCOMPARE(lessonRows().size(), 1);
+}
+
+void tst_Lessons::interestKeysAreColouredByFinger_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QStringList>("colours");
+    QTest::addColumn<QString>("captions");
+
+    QTest::newRow("diacritics with Shift")
+        << "Shift R2_1 R2_2 R3_1 R3_2"
+        << QStringList { "PushButton_Shift", "PushButton_R2_1", "PushButton_R2_2", "PushButton_R3_1",
+               "PushButton_R3_2" }
+        << QStringList { "#FFF000", "#94ba6d", "#409ec9", "#94ba6d", "#409ec9" } << "SHIFT ض ص ش س";
+    QTest::newRow("Ctrl, blanks around") << "  Ctrl  R3_10 " << QStringList { "PushButton_Ctrl", "PushButton_R3_10" }
+                                         << QStringList { "#00FF00", "#94ba6d" } << "CTRL ك";
+    QTest::newRow("a key twice") << "R2_2 R2_2" << QStringList { "PushButton_R2_2" } << QStringList { "#409ec9" }
+                                 << "ص ص";
+    QTest::newRow("the space bar's key name names no button") << "R5_5" << QStringList() << QStringList() << "";
+}
+
+void tst_Lessons::interestKeysAreColouredByFinger()
+{
+    QFETCH(QString, keys);
+    QFETCH(QStringList, buttons);
+    QFETCH(QStringList, colours);
+    QFETCH(QString, captions);
+
+    std::unique_ptr<Lessons> window(openWindow());
+    const QString lessonOne = window->interestCaptions();
+    window->ClearKeyBoardLayoutColors();
+    window->SetInterestKeyColor(keys);
+    for (int i = 0; i < buttons.size(); ++i)
+        QCOMPARE(
+            button(window.get(), buttons.at(i))->styleSheet(), QStringLiteral("background-color: ") + colours.at(i));
+    const QList<QPushButton *> all = window->findChildren<QPushButton *>();
+    for (QPushButton *other : all) {
+        if (!buttons.contains(other->objectName()))
+            QVERIFY2(other->styleSheet().isEmpty() || other->objectName() == QLatin1String("pushButton_19"),
+                qPrintable(other->objectName()));
+    }
+    QCOMPARE(window->interestCaptions(), (lessonOne + QLatin1Char(' ') + captions).trimmed());
+}
+
+void tst_Lessons::captionsOfEveryLessonShownAreGatheredInOrder()
+{
+    std::unique_ptr<Lessons> window(openWindow());
+    const QString one = QStringLiteral("ش س ي ب ت ن م ك");
+    const QString two = QStringLiteral("ث ه ي ن");
+    window->on_next_Btn_clicked();
+    QCOMPARE(window->interestCaptions(), one + ' ' + two);
+    // The colours are those of lesson 2 alone.
+    QVERIFY(button(window.get(), QStringLiteral("PushButton_R3_1"))->styleSheet().isEmpty());
+    QVERIFY(!button(window.get(), QStringLiteral("PushButton_R2_3"))->styleSheet().isEmpty());
+    window->on_previous_Btn_clicked();
+    QCOMPARE(window->interestCaptions(), one + ' ' + two + ' ' + one);
+
+    // Lesson 8 names ص twice.
+    while (window->lessonNumber() < 8)
+        window->on_next_Btn_clicked();
+    QVERIFY(window->interestCaptions().endsWith(QStringLiteral(" ل ص ب ص س")));
+}
+
+void tst_Lessons::shiftKeyShowsTheShiftedCaptions()
+{
+    std::unique_ptr<Lessons> window(openWindow());
+    QPushButton *shift = button(window.get(), QStringLiteral("PushButton_Shift"));
+    QPushButton *r2_1 = button(window.get(), QStringLiteral("PushButton_R2_1"));
+    QPushButton *r3_1 = button(window.get(), QStringLiteral("PushButton_R3_1"));
+    const QString colour = r3_1->styleSheet();
+    QTest::mousePress(shift, Qt::LeftButton);
+    QCOMPARE(r2_1->text(), QStringLiteral("َ"));
+    QCOMPARE(r3_1->text(), QStringLiteral("ِ"));
+    QCOMPARE(button(window.get(), QStringLiteral("PushButton_R4_11"))->text(), QStringLiteral("؟"));
+    QCOMPARE(r3_1->styleSheet(), colour);
+    QTest::mouseRelease(shift, Qt::LeftButton);
+    QCOMPARE(r2_1->text(), QStringLiteral("ض"));
+    QCOMPARE(r3_1->text(), QStringLiteral("ش"));
+    QCOMPARE(r3_1->styleSheet(), colour);
+    window->SetKeyBoardLayoutCaption(2);
+    QCOMPARE(r3_1->text(), QStringLiteral("ش"));
+}
+
+void tst_Lessons::pressingALetterKeyShowsTheHandThatTypesIt()
+{
+    std::unique_ptr<Lessons> window(openWindow());
+    QGraphicsScene *scene = window->findChild<QGraphicsView *>(QStringLiteral("view"))->scene();
+    const QImage hand = QImage(QStringLiteral(":/images/hand3d1s.jpg")).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!hand.isNull());
+
+    auto picture = [scene]() -> QImage {
+        for (QGraphicsItem *item : scene->items()) {
+            if (auto *pixmap = qgraphicsitem_cast<QGraphicsPixmapItem *>(item))
+                return pixmap->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        }
+        return QImage();
+    };
+    auto dot = [scene]() -> QGraphicsEllipseItem * {
+        for (QGraphicsItem *item : scene->items()) {
+            if (auto *ellipse = qgraphicsitem_cast<QGraphicsEllipseItem *>(item))
+                return ellipse;
+        }
+        return nullptr;
+    };
+
+    // R3_4, the left index finger: the mirrored right hand, the dot at the mirrored fingertip.
+    QPushButton *left = button(window.get(), QStringLiteral("PushButton_R3_4"));
+    QTest::mousePress(left, Qt::LeftButton);
+    QCOMPARE(scene->items().size(), 2);
+    QCOMPARE(picture(), hand.mirrored(true, false));
+    QVERIFY(dot());
+    QCOMPARE(dot()->brush().color(), QColor(QStringLiteral("#859399")));
+    QCOMPARE(dot()->rect(), QRectF(149, 23.25, 20, 20));
+    QTest::mouseRelease(left, Qt::LeftButton);
+    QCOMPARE(scene->items().size(), 2);
+    QVERIFY(!dot());
+    QVERIFY(picture() != hand);
+
+    // R3_7, the right index finger: the picture as drawn.
+    QPushButton *right = button(window.get(), QStringLiteral("PushButton_R3_7"));
+    QTest::mousePress(right, Qt::LeftButton);
+    QCOMPARE(picture(), hand);
+    QVERIFY(dot());
+    QCOMPARE(dot()->rect(), QRectF(34, 23.25, 20, 20));
+    QTest::mouseRelease(right, Qt::LeftButton);
+
+    // The space bar: the right hand without a mark; Ctrl changes nothing.
+    QTest::mousePress(button(window.get(), QStringLiteral("Space")), Qt::LeftButton);
+    QCOMPARE(picture(), hand);
+    QVERIFY(!dot());
+    QTest::mouseRelease(button(window.get(), QStringLiteral("Space")), Qt::LeftButton);
+    const QImage resting = picture();
+    QTest::mousePress(button(window.get(), QStringLiteral("PushButton_Ctrl")), Qt::LeftButton);
+    QCOMPARE(picture(), resting);
+    QTest::mouseRelease(button(window.get(), QStringLiteral("PushButton_Ctrl")), Qt::LeftButton);
+}
+
+void tst_Lessons::arabicInterfaceSwapsTheArrows()
+{
+    use(QStringLiteral("ar_ar_eg"));
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    std::unique_ptr<Lessons> window(openWindow());
+    const QImage right = QIcon(QStringLiteral(":/images/rightarrow32.png")).pixmap(64).toImage();
+    QCOMPARE(button(window.get(), QStringLiteral("previous_Btn"))->icon().pixmap(64).toImage(), right);
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("TrainingKeyboard"))->text(),
+        QStringLiteral("لوحة مفاتيح ماكنتوش العربية"));
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("label_4"))->text(), QStringLiteral("الدرس التالي"));
+    QCOMPARE(button(window.get(), QStringLiteral("pushButton_16"))->text(), QStringLiteral("حذف"));
+    // The Macintosh captions: R2_12 carries ة.
+    QCOMPARE(button(window.get(), QStringLiteral("PushButton_R2_12"))->text(), QStringLiteral("ة"));
+}
+
+void tst_Lessons::gameButtonStartsTheSpaceGameWithTheGatheredCaptions()
+{
+    std::unique_ptr<Lessons> window(openWindow());
+    window->on_next_Btn_clicked();
+    scrollTo(window.get(), 1.0);
+    const QStringList keys = window->interestCaptions().split(QLatin1Char(' '));
+    QCOMPARE(keys.size(), 12);
+
+    button(window.get(), QStringLiteral("pushButton_4"))->click();
+    QVERIFY(window->isVisible());
+    QVERIFY(window->findChildren<GamespaceWindow *>().isEmpty());
+    auto *game = lastTopLevel<GamespaceWindow>();
+    QVERIFY(game);
+    QVERIFY(game->isVisible());
+    QVERIFY(!game->isModal());
+    QPointer<GamespaceWindow> alive = game;
+
+    // The first wave carries one ball per key, from left to right in the order of the list.
+    QList<gamespaceitemletter *> balls;
+    for (QGraphicsView *view : game->findChildren<QGraphicsView *>()) {
+        for (QGraphicsItem *item : view->scene()->items()) {
+            auto *ball = qobject_cast<gamespaceitemletter *>(item->toGraphicsObject());
+            if (ball && !ball->Letter().isEmpty())
+                balls << ball;
+        }
+    }
+    std::sort(balls.begin(), balls.end(),
+        [](const gamespaceitemletter *a, const gamespaceitemletter *b) { return a->pos().x() < b->pos().x(); });
+    QStringList letters;
+    for (const gamespaceitemletter *ball : qAsConst(balls))
+        letters << ball->Letter();
+    QCOMPARE(letters, keys);
+
+    // The game runs beside the lesson, which goes on from its own lesson and is not left by the game.
+    game->close();
+    QVERIFY(!alive.isNull());
+    QVERIFY(lessonRows().isEmpty());
+    window->on_next_Btn_clicked();
+    QCOMPARE(window->lessonNumber(), 3);
+    QCOMPARE(lessonRows(), QStringList { lessonRow(2, 0) });
+    delete game;
+}
+
+void tst_Lessons::practiseButtonOpensThisLessonsPracticeText()
+{
+    QPointer<Lessons> window = openWindow();
+    LessonsWindow = window.data();
+    while (window->lessonNumber() < 7)
+        window->on_next_Btn_clicked();
+    scrollTo(window, 1.0);
+    button(window, QStringLiteral("pushButton"))->click();
+    QVERIFY(!window->isVisible());
+
+    auto *practice = lastTopLevel<practising>();
+    QVERIFY(practice);
+    QVERIFY(practice->isVisible());
+    QCOMPARE(practice->findChild<QLabel *>(QStringLiteral("lessonnumber"))->text(), QStringLiteral("7"));
+    // Limited to this lesson's text: nowhere to go from it.
+    QVERIFY(!practice->findChild<QPushButton *>(QStringLiteral("next_Btn"))->isEnabled());
+
+    // Practising is not leaving the lesson: no row until the lesson window itself is left.
+    practice->close();
+    QVERIFY(window->isVisible());
+    QVERIFY(lessonRows().isEmpty());
+    window->close();
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(lessonRows(), QStringList { lessonRow(7, 0) });
+    delete practice;
+}
+
+void tst_Lessons::lessonTextsTeachTheKeysOfTheirLayout_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("lesson");
+    QTest::addColumn<QStringList>("contained");
+
+    // أ is Shift and the alif key on the PC layout, Shift and the zay key on the Macintosh layout.
+    QTest::newRow("English, PC") << "ar_en_us" << 17 << QStringList { "SHIFT + ا", "index finger of the right hand" };
+    QTest::newRow("Arabic, PC") << "ar_ar_ar" << 17 << QStringList { "SHIFT + ا", "السبابة في اليد اليمنى" };
+    QTest::newRow("Arabic, Macintosh") << "ar_ar_eg" << 17 << QStringList { "SHIFT + ز", "السبابة في اليد اليمنى" };
+    // The kasra: Shift with ش on the PC layout, with ث on the Macintosh layout.
+    QTest::newRow("kasra, PC") << "ar_ar_ar" << 13 << QStringList { "SHIFT + ش", "الخنصر في اليد اليسرى" };
+    QTest::newRow("kasra, Macintosh") << "ar_ar_eg" << 13 << QStringList { "SHIFT + ث", "الوسطى في اليد اليسرى" };
+    // ة has its own key in both layouts, but not the same one.
+    QTest::newRow("taa marbuta, Macintosh") << "ar_ar_eg" << 5 << QStringList { "الخنصر في اليد اليمنى", "ماكنتوش" };
+    QTest::newRow("taa marbuta, PC") << "ar_en_us" << 5
+                                     << QStringList { "index finger of the right hand", "one row down", "Windows" };
+}
+
+void tst_Lessons::lessonTextsTeachTheKeysOfTheirLayout()
+{
+    QFETCH(QString, file);
+    QFETCH(int, lesson);
+    QFETCH(QStringList, contained);
+    use(file);
+    QTextDocument document;
+    std::unique_ptr<Lessons> window(new Lessons(nullptr));
+    document.setHtml(window->loadlessontext(lesson, 1));
+    const QString text = document.toPlainText().replace(QChar::Nbsp, QLatin1Char(' ')).simplified();
+    for (const QString &part : contained)
+        QVERIFY2(text.contains(part), qPrintable(part));
+    // English prose in the English-interface file, Arabic prose in the others.
+    QCOMPARE(text.contains(QStringLiteral("finger")), file == QLatin1String("ar_en_us"));
+}
+
+void tst_Lessons::everyLessonTextOverflowsTheTextBrowser_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char *file : { "ar_en_us", "ar_ar_ar", "ar_ar_eg" })
+        QTest::newRow(file) << file;
+}
+
+void tst_Lessons::everyLessonTextOverflowsTheTextBrowser()
+{
+    QFETCH(QString, file);
+    use(file);
+    std::unique_ptr<Lessons> window(openWindow());
+    auto *browser = window->findChild<QTextBrowser *>(QStringLiteral("textBrowser"));
+    QCOMPARE(browser->size(), QSize(769, 233));
+    for (int lesson = 1; lesson <= Lessons::LastLesson; ++lesson) {
+        const QString text = window->loadlessontext(lesson, 1);
+        QVERIFY2(!text.contains(QStringLiteral("here in the translation file")), qPrintable(QString::number(lesson)));
+        browser->setHtml(text);
+        QApplication::processEvents();
+        // Less than a browser's height more and the last 20 % could be scrolled past before ever being seen.
+        QVERIFY2(browser->verticalScrollBar()->maximum() > browser->viewport()->height(),
+            qPrintable(QStringLiteral("lesson %1: %2").arg(lesson).arg(browser->verticalScrollBar()->maximum())));
+    }
+    QVERIFY(window->loadlessontext(19, 1).trimmed().isEmpty());
+    QCOMPARE(window->loadlessontext(20, 1).trimmed().isEmpty(), file != QLatin1String("ar_en_us"));
+    QCOMPARE(window->loadlessontext(21, 1), QStringLiteral("add text of lesson 21 here in the translation file"));
+    QVERIFY(window->loadlessontext(0, 1).isNull());
+    QVERIFY(window->loadlessontext(34, 1).isNull());
 }
 
 QTEST_MAIN(tst_Lessons)

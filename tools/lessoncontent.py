@@ -137,9 +137,11 @@ def movement_ar(row, col, finger, hand):
     else:
         horizontal = "مفتاحين إلى " + side
     if dr == 0:
-        way = horizontal + " في صف الارتكاز"
-    elif horizontal:
+        way = horizontal + " على الصف نفسه"
+    elif horizontal.startswith("مائلًا"):
         way = vertical + " " + horizontal
+    elif horizontal:
+        way = vertical + " و" + horizontal
     else:
         way = vertical + " مباشرة"
     return "يمتد الإصبع من مفتاحه في صف الارتكاز " + way + " ثم يعود إلى مكانه"
@@ -457,7 +459,7 @@ LESSONS = {
         tip_ar="اضغط مفتاح SHIFT في لوحة المفاتيح الظاهرة على الشاشة بالفأرة وأبقه مضغوطًا: تظهر على المفاتيح "
                "الحروف والعلامات التي تكتبها مع Shift.",
         words="كَتَبَ جَلَسَ فَتَحَ شَرِبَ سَمِعَ عَلِمَ كِتَابًا بَابًا قَمَرًا بِكِتَابٍ بِقَلَمٍ".split(),
-        sentences=["كَتَبَ وَلَدٌ كِتَابًا", "جَلَسَ عَلَى بَابِ بَيتٍ", "فَتَحَ بَابًا بِمِفتَاحٍ"],
+        sentences=["شَرِبَ مَاءً بَارِدًا", "جَلَسَ عَلَى بَابِ بَيتٍ", "فَتَحَ بَابًا بِمِفتَاحٍ"],
     ),
     14: dict(
         chars="ُ ٌ".split(),
@@ -479,7 +481,7 @@ LESSONS = {
         tip_en="Read the vowelled word aloud before typing it: the vowel you hear is the mark you type.",
         tip_ar="اقرأ الكلمة المشكولة بصوت عالٍ قبل كتابتها، فالحركة التي تسمعها هي العلامة التي تكتبها.",
         words="كُتُبٌ رُسُلٌ قَلَمٌ بَابٌ وَلَدٌ مُدُنٌ جَمَلٌ عُمَرُ نُورٌ سُوقٌ دُرُوسٌ".split(),
-        sentences=["هَذَا قَلَمٌ جَمِيلٌ", "لِلوَلَدِ كُتُبٌ كَثِيرَةٌ", "عُمَرُ وَلَدٌ مُؤَدَّبٌ"],
+        sentences=["هَذَا قَلَمٌ جَمِيلٌ", "لِلوَلَدِ كُتُبٌ كَثِيرَةٌ", "عُمَرُ وَلَدٌ مُجتَهِدٌ"],
     ),
     15: dict(
         chars="ِ ٍ".split(),
@@ -502,7 +504,7 @@ LESSONS = {
                "as well.",
         tip_ar="ارفع إصبعك عن مفتاح Shift بعد العلامة مباشرة، وإلا كتبت الحرف التالي من طبقة Shift أيضًا.",
         words="كِتَابٍ بِلَادٍ رِجَالٍ جِبَالٍ مَدِينَةٍ سِبَاقٍ فِيلٍ عِنَبٍ بِقَلَمٍ لِلبَيتِ".split(),
-        sentences=["ذَهَبَ إِلَى مَدِينَةٍ كَبِيرَةٍ", "كَتَبَ بِقَلَمٍ جَدِيدٍ", "فِي البَيتِ كِتَابٌ"],
+        sentences=["مَشَى فِي مَدِينَةٍ كَبِيرَةٍ", "كَتَبَ بِقَلَمٍ جَدِيدٍ", "فِي البَيتِ كِتَابٌ"],
     ),
     16: dict(
         chars="ْ ّ".split(),
@@ -598,6 +600,8 @@ TEXTS = {
         drill_intro="Type every line at an even pace. Return each finger to the home row after every key.",
         words_intro="Now type these words. Let your eyes stay on the text, not on your hands.",
         tip="Tip",
+        with_shift=" (with Shift: %s)",
+        also_coloured="The keyboard above also colours %s: keys that you practise together with the new ones.",
         closing="When you have read the lesson to its end, press <b>Learn lesson</b> below to type the "
                 "practice text of this lesson, or <b>Play game</b> to shoot the letters of this lesson in the "
                 "space game. <b>Next lesson</b> takes you on to the next one.",
@@ -614,6 +618,8 @@ TEXTS = {
         drill_intro="اكتب كل سطر بإيقاع ثابت، وأعد كل إصبع إلى صف الارتكاز بعد كل مفتاح.",
         words_intro="اكتب الآن هذه الكلمات، وأبقِ عينيك على النص لا على يديك.",
         tip="نصيحة",
+        with_shift=" (ومع Shift: %s)",
+        also_coloured="وتلون لوحة المفاتيح في الأعلى أيضًا %s، وهي مفاتيح تتمرن عليها مع المفاتيح الجديدة.",
         closing="عندما تصل إلى نهاية الدرس اضغط زر <b>تعلم الدرس</b> في الأسفل لتكتب نص التمرين الخاص بهذا الدرس، "
                 "أو زر <b>العب</b> لتصطاد حروف هذا الدرس في لعبة الفضاء. وزر <b>الدرس التالي</b> ينقلك إلى الدرس "
                 "الذي يليه.",
@@ -664,13 +670,38 @@ def drill_lines(chars):
     return lines
 
 
+def practice_keys(chars, key_list, layout, lang):
+    """Chips of the keys that the key list colours but that type none of the lesson's characters; in a lesson
+    with Shift each with the character it gives with Shift."""
+    taught = set()
+    for char in chars:
+        row, col, _ = find_key(char, layout)
+        taught.add("R%d_%d" % (row, col))
+    with_shift = "Shift" in key_list.split()
+    chips = []
+    seen = set()
+    for name in key_list.split():
+        if not name.startswith("R") or name in taught or name in seen:
+            continue
+        seen.add(name)
+        row, col = int(name[1]), int(name[3:])
+        finger, _ = finger_hand(row, col)
+        plain, shifted = layout[row][col - 1]
+        text = chip(plain, finger)
+        if with_shift and shifted.strip():
+            text += TEXTS[lang]['with_shift'] % escape(shown(shifted))
+        chips.append(text)
+    return chips
+
+
 def rtl_paragraph(text, size=16):
     return '<p dir="rtl" align="right" style="font-size:%dpt;">%s</p>' % (size, escape(text))
 
 
 def render_lesson(n, flavour, key_list):
     """The HTML text of lesson n for a file: 'en' English on the PC layout, 'ar' Arabic on the PC layout,
-    'mac' Arabic on the Macintosh layout. key_list is that file's key list, shown in the text's key table."""
+    'mac' Arabic on the Macintosh layout. key_list is the lesson's key list in that file: the keys that the
+    on-screen keyboard colours; those that type no character of the lesson are named as practice keys."""
     lesson = LESSONS[n]
     lang = 'en' if flavour == 'en' else 'ar'
     t = TEXTS[lang]
@@ -712,6 +743,9 @@ def render_lesson(n, flavour, key_list):
                                            hand=hands[hand], number=finger, shift=shift, way=way))
     html.append('<table border="1" cellspacing="0" cellpadding="6"%s>%s</table>'
                 % (' dir="rtl" align="right"' if rtl else '', ''.join(rows)))
+    extras = practice_keys(lesson['chars'], key_list, layout, lang)
+    if extras:
+        html.append(p_open + t['also_coloured'] % (' '.join(extras)) + '</p>')
 
     if n != 1:
         html.append('<h3%s>%s</h3>' % (h_attr, t['reach']))

@@ -80,6 +80,13 @@ def hand_layer(size, fingers, palm, mirror_x=None):
             dd.arc([(cx - r * span) * SS, (cy - r * 0.25) * SS, (cx + r * span) * SS, (cy + r * 0.25) * SS],
                    200, 340, fill=CREASE, width=max(1, SS))
 
+    # Knuckles on the back of the hand, where the four long fingers meet the palm.
+    for f in fingers[:4]:
+        cx, cy = f.point(0.88)
+        r = f.radius * 0.7
+        dd.arc([(cx - r) * SS, (cy - r * 0.45) * SS, (cx + r) * SS, (cy + r * 0.45) * SS], 190, 350,
+               fill=CREASE, width=max(1, SS))
+
     rgba = colour.convert("RGBA")
     rgba.putalpha(mask)
     outline = Image.new("RGBA", (w, h), OUTLINE + (255,))

@@ -3,9 +3,11 @@
 #include "ui_lessons.h"
 
 #include "app/harfixmain.h"
+#include "games/gamespacewindow.h"
 #include "keyboard/fingers.h"
 #include "storage/dbstuff.h"
 #include "storage/globals.h"
+#include "training/practising.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,7 +33,7 @@ const char *const FingerHandPicture = ":/images/hand3d1s.jpg";
 const QStringList &letterKeyNames()
 {
     static const QStringList names = [] {
-        constexpr int KeysInRow[] = {13, 12, 12, 11};
+        constexpr int KeysInRow[] = { 13, 12, 12, 11 };
         QStringList list;
         for (int row = 1; row <= 4; ++row) {
             for (int column = 1; column <= KeysInRow[row - 1]; ++column)
@@ -56,8 +58,8 @@ QString lessonTextSource(int lessonNumber)
 // The key-list messages of lessons 3, 4, 5, 10 and 16 carry one blank after "ex:", all others two.
 QString keyListSource(int lessonNumber)
 {
-    const bool oneBlank = lessonNumber == 3 || lessonNumber == 4 || lessonNumber == 5 || lessonNumber == 10
-                          || lessonNumber == 16;
+    const bool oneBlank
+        = lessonNumber == 3 || lessonNumber == 4 || lessonNumber == 5 || lessonNumber == 10 || lessonNumber == 16;
     return QStringLiteral("lesson %1 key of interest. ex:%2R1_3 Shift Ctrl")
         .arg(lessonNumber)
         .arg(oneBlank ? QStringLiteral(" ") : QStringLiteral("  "));
@@ -71,8 +73,7 @@ Lessons::Lessons(QWidget *parent)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
 
     LessonRead = false;
     ReadingClock.start();
@@ -97,7 +98,7 @@ Lessons::Lessons(QWidget *parent)
     draw_hand();
 
     connect(ui->textBrowser->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &Lessons::onVerticalScrollBarValueChanged);
+        &Lessons::onVerticalScrollBarValueChanged);
 }
 
 Lessons::~Lessons()
@@ -154,9 +155,11 @@ void Lessons::LogLessonActivity()
     if (activityKey == LastActivityKey)
         return;
     LastActivityKey = activityKey;
+    // Empty texts, not null ones: the row holds empty strings in log3 to log6.
+    const QString none = QStringLiteral("");
     dB_Stuff storage;
-    storage.AddActivityLog(QStringLiteral("Lesson"), QString::number(LessonNumber), ReadingSeconds, QString(),
-                           QString(), QString(), QString());
+    storage.AddActivityLog(
+        QStringLiteral("Lesson"), QString::number(LessonNumber), ReadingSeconds, none, none, none, none);
 }
 
 void Lessons::showLesson(int lessonNumber)
@@ -194,12 +197,20 @@ void Lessons::on_next_Btn_clicked()
 
 void Lessons::on_pushButton_clicked()
 {
-    // PRACTICE-PENDING
+    // Practice mode on this lesson's text only; the practice window shows this window again when it closes.
+    auto *practice = new practising(true, LessonNumber, LessonNumber, nullptr);
+    practice->show();
+    hide();
 }
 
 void Lessons::on_pushButton_4_clicked()
 {
-    // GAME-PENDING
+    // The captions of every lesson shown in this window; the game keeps the list, and the window lives on its own.
+    const QStringList keys = InterestCaptions.split(QLatin1Char(' '));
+    auto *game = new GamespaceWindow(keys, nullptr);
+    hide();
+    game->show();
+    show();
 }
 
 void Lessons::onVerticalScrollBarValueChanged()
@@ -790,6 +801,6 @@ void Lessons::on_Space_released()
 }
 
 // The Ctrl key has no hand picture and no layer of its own.
-void Lessons::on_PushButton_Ctrl_pressed() {}
+void Lessons::on_PushButton_Ctrl_pressed() { }
 
-void Lessons::on_PushButton_Ctrl_released() {}
+void Lessons::on_PushButton_Ctrl_released() { }

@@ -6,6 +6,10 @@ source "$here/lib.sh"
 start_xvfb
 start_app
 login=$(wait_window Login)
+# Centred on the 1920 x 1080 screen, which has no window manager to take a part of it.
+geometry=$(xdotool getwindowgeometry "$login")
+echo "$geometry" | grep -Eq "Position: 615,35[78] " || fail "login window not centred: $geometry"
+echo "$geometry" | grep -q "Geometry: 690x365" || fail "login window not 690 x 365: $geometry"
 [ -f "$USERS_DB" ] || fail "Users.dB was not created in $DATA_FOLDER"
 # The default password is a build setting; the build folder holds its configured value.
 password=$(sed -n 's/.*HARFIX_DEFAULT_PASSWORD "\(.*\)".*/\1/p' "$(dirname "$HARFIX_BIN")/harfixconfig.h")

@@ -183,6 +183,381 @@
 </context>
 <context>
     <name>practising</name>
+    <message>
+        <source>Dialog</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Practise lesson number</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Train previus lesson</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop training phase</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Train next lesson</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Next </source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start training this lesson</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Typing speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Percentage correct writing</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Correct %</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Stop watch</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Practise Lesson number</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Press start button to start training</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Practise lesson finished, do you want to retrain it?</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>This practice text has no letters to type.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 1 here in the translation file</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1578;&amp;#1606;&amp;#1578;&amp;#1606;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1576;&amp;#1578;&amp;#1576;&amp;#1578;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1605;&amp;#1605;&amp;#1605;&amp;#1605;&amp;#1605;&amp;#1605;&amp;#1605;&amp;#1605;&amp;#1610;&amp;#1605;&amp;#1610;&amp;#1605;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1587;&amp;#1587;&amp;#1587;&amp;#1587;&amp;#1587;&amp;#1587;&amp;#1587;&amp;#1587;&amp;#1603;&amp;#1603;&amp;#1603;&amp;#1603;&amp;#1603;&amp;#1603;&amp;#1603;&amp;#1603;&amp;#1587;&amp;#1603;&amp;#1587;&amp;#1603;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1588;&amp;#1588;&amp;#1588;&amp;#1588;&amp;#1588;&amp;#1588;&amp;#1588;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1588;&amp;#1606;&amp;#1588;&amp;#1606;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1606;&amp;#1578;&amp;#1606;&amp;#1576;&amp;#1578;&amp;#1576;&amp;#1578;&amp;#1610;&amp;#1605;&amp;#1610;&amp;#1605;&amp;#1587;&amp;#1603;&amp;#1587;&amp;#1603;&amp;#1588;&amp;#1606;&amp;#1588;&amp;#1606;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1576;&amp;#1610;&amp;#1578;&amp;#1576;&amp;#1610;&amp;#1578;&amp;#1587;&amp;#1605;&amp;#1606;&amp;#1587;&amp;#1605;&amp;#1606;&amp;#1603;&amp;#1578;&amp;#1576;&amp;#1603;&amp;#1578;&amp;#1576;&amp;#1588;&amp;#1610;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1605;&amp;#1578;&amp;#1606;&amp;#1605;&amp;#1578;&amp;#1576;&amp;#1610;&amp;#1578;&amp;#1576;&amp;#1610;&amp;#1578;&amp;#1587;&amp;#1603;&amp;#1606;&amp;#1587;&amp;#1603;&amp;#1606;&amp;#1588;&amp;#1603;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1605;&amp;#1587;&amp;#1588;&amp;#1605;&amp;#1587;&amp;#1603;&amp;#1578;&amp;#1576;&amp;#1603;&amp;#1578;&amp;#1576;&amp;#1606;&amp;#1576;&amp;#1578;&amp;#1606;&amp;#1576;&amp;#1578;&amp;#1610;&amp;#1587;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1587;&amp;#1605;&amp;#1603;&amp;#1587;&amp;#1605;&amp;#1603;&amp;#1578;&amp;#1610;&amp;#1606;&amp;#1578;&amp;#1610;&amp;#1606;&amp;#1576;&amp;#1606;&amp;#1578;&amp;#1576;&amp;#1606;&amp;#1578;&amp;#1588;&amp;#1605;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 2 here in the translation file</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1579;&amp;#1607;&amp;#1579;&amp;#1607;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1607;&amp;#1578;&amp;#1607;&amp;#1578;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1579;&amp;#1606;&amp;#1579;&amp;#1606;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1607;&amp;#1610;&amp;#1607;&amp;#1610;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1579;&amp;#1576;&amp;#1579;&amp;#1576;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1579;&amp;#1576;&amp;#1578;&amp;#1579;&amp;#1576;&amp;#1578;&amp;#1607;&amp;#1605;&amp;#1587;&amp;#1607;&amp;#1605;&amp;#1587;&amp;#1603;&amp;#1579;&amp;#1610;&amp;#1603;&amp;#1579;&amp;#1610;&amp;#1606;&amp;#1607;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1576;&amp;#1579;&amp;#1579;&amp;#1576;&amp;#1579;&amp;#1607;&amp;#1576;&amp;#1607;&amp;#1578;&amp;#1606;&amp;#1607;&amp;#1578;&amp;#1606;&amp;#1607;&amp;#1579;&amp;#1605;&amp;#1606;&amp;#1579;&amp;#1605;&amp;#1606;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1607;&amp;#1610;&amp;#1588;&amp;#1607;&amp;#1610;&amp;#1579;&amp;#1605;&amp;#1610;&amp;#1579;&amp;#1605;&amp;#1610;&amp;#1603;&amp;#1607;&amp;#1576;&amp;#1603;&amp;#1607;&amp;#1576;&amp;#1578;&amp;#1579;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1587;&amp;#1607;&amp;#1605;&amp;#1587;&amp;#1607;&amp;#1605;&amp;#1579;&amp;#1576;&amp;#1578;&amp;#1579;&amp;#1576;&amp;#1578;&amp;#1605;&amp;#1606;&amp;#1607;&amp;#1605;&amp;#1606;&amp;#1607;&amp;#1610;&amp;#1579;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1576;&amp;#1610;&amp;#1578;&amp;#1607;&amp;#1576;&amp;#1610;&amp;#1578;&amp;#1607;&amp;#1579;&amp;#1605;&amp;#1606;&amp;#1579;&amp;#1605;&amp;#1606;&amp;#1603;&amp;#1607;&amp;#1587;&amp;#1603;&amp;#1607;&amp;#1587;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 3 here in the translation file</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1601;&amp;#1609;&amp;#1601;&amp;#1609;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1601;&amp;#1578;&amp;#1601;&amp;#1578;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1609;&amp;#1606;&amp;#1609;&amp;#1606;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1601;&amp;#1610;&amp;#1601;&amp;#1610;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1609;&amp;#1579;&amp;#1609;&amp;#1579;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1609;&amp;#1601;&amp;#1609;&amp;#1603;&amp;#1601;&amp;#1588;&amp;#1609;&amp;#1587;&amp;#1601;&amp;#1605;&amp;#1609;&amp;#1576;&amp;#1601;&amp;#1606;&amp;#1609;&amp;#1578;&amp;#1601;&amp;#1607;&amp;#1609;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1601;&amp;#1609;&amp;#1588;&amp;#1601;&amp;#1609;&amp;#1603;&amp;#1601;&amp;#1609;&amp;#1603;&amp;#1601;&amp;#1609;&amp;#1587;&amp;#1601;&amp;#1606;&amp;#1587;&amp;#1601;&amp;#1606;&amp;#1605;&amp;#1609;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1601;&amp;#1609;&amp;#1606;&amp;#1601;&amp;#1609;&amp;#1576;&amp;#1607;&amp;#1578;&amp;#1576;&amp;#1607;&amp;#1578;&amp;#1579;&amp;#1601;&amp;#1587;&amp;#1579;&amp;#1601;&amp;#1587;&amp;#1609;&amp;#1603;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1578;&amp;#1609;&amp;#1601;&amp;#1578;&amp;#1609;&amp;#1606;&amp;#1601;&amp;#1609;&amp;#1606;&amp;#1601;&amp;#1609;&amp;#1588;&amp;#1601;&amp;#1610;&amp;#1588;&amp;#1601;&amp;#1610;&amp;#1605;&amp;#1578;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1603;&amp;#1601;&amp;#1609;&amp;#1603;&amp;#1601;&amp;#1609;&amp;#1587;&amp;#1601;&amp;#1607;&amp;#1587;&amp;#1601;&amp;#1607;&amp;#1578;&amp;#1609;&amp;#1605;&amp;#1578;&amp;#1609;&amp;#1605;&amp;#1576;&amp;#1606;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 4 here in the translation file</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1602;&amp;#1586;&amp;#1602;&amp;#1586;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1586;&amp;#1578;&amp;#1586;&amp;#1578;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1602;&amp;#1606;&amp;#1602;&amp;#1606;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1586;&amp;#1609;&amp;#1586;&amp;#1609;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1602;&amp;#1601;&amp;#1602;&amp;#1601;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1602;&amp;#1586;&amp;#1602;&amp;#1586;&amp;#1576;&amp;#1602;&amp;#1578;&amp;#1586;&amp;#1587;&amp;#1602;&amp;#1605;&amp;#1586;&amp;#1606;&amp;#1602;&amp;#1603;&amp;#1586;&amp;#1610;&amp;#1602;&amp;#1588;&amp;#1586;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1602;&amp;#1601;&amp;#1586;&amp;#1602;&amp;#1601;&amp;#1586;&amp;#1603;&amp;#1606;&amp;#1586;&amp;#1603;&amp;#1606;&amp;#1586;&amp;#1605;&amp;#1586;&amp;#1602;&amp;#1605;&amp;#1586;&amp;#1602;&amp;#1578;&amp;#1609;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1586;&amp;#1601;&amp;#1606;&amp;#1586;&amp;#1601;&amp;#1602;&amp;#1605;&amp;#1609;&amp;#1602;&amp;#1605;&amp;#1609;&amp;#1587;&amp;#1602;&amp;#1586;&amp;#1587;&amp;#1602;&amp;#1586;&amp;#1576;&amp;#1579;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1586;&amp;#1610;&amp;#1578;&amp;#1586;&amp;#1610;&amp;#1578;&amp;#1602;&amp;#1587;&amp;#1605;&amp;#1602;&amp;#1587;&amp;#1605;&amp;#1601;&amp;#1609;&amp;#1602;&amp;#1601;&amp;#1609;&amp;#1602;&amp;#1607;&amp;#1586;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1602;&amp;#1609;&amp;#1588;&amp;#1602;&amp;#1609;&amp;#1603;&amp;#1586;&amp;#1576;&amp;#1603;&amp;#1586;&amp;#1576;&amp;#1578;&amp;#1602;&amp;#1606;&amp;#1578;&amp;#1602;&amp;#1606;&amp;#1586;&amp;#1605;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 5 here in the translation file</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1577;&amp;#1582;&amp;#1577;&amp;#1582;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1582;&amp;#1578;&amp;#1582;&amp;#1578;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1577;&amp;#1606;&amp;#1577;&amp;#1606;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1582;&amp;#1609;&amp;#1582;&amp;#1609;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1577;&amp;#1586;&amp;#1577;&amp;#1586;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1582;&amp;#1578;&amp;#1605;&amp;#1582;&amp;#1578;&amp;#1605;&amp;#1582;&amp;#1610;&amp;#1605;&amp;#1577;&amp;#1582;&amp;#1610;&amp;#1605;&amp;#1577;&amp;#1602;&amp;#1576;&amp;#1577;&amp;#1602;&amp;#1576;&amp;#1577;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1582;&amp;#1607;&amp;#1606;&amp;#1582;&amp;#1607;&amp;#1577;&amp;#1587;&amp;#1582;&amp;#1606;&amp;#1587;&amp;#1582;&amp;#1606;&amp;#1577;&amp;#1601;&amp;#1582;&amp;#1577;&amp;#1601;&amp;#1582;&amp;#1577;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1610;&amp;#1582;&amp;#1577;&amp;#1588;&amp;#1610;&amp;#1582;&amp;#1577;&amp;#1586;&amp;#1582;&amp;#1577;&amp;#1586;&amp;#1582;&amp;#1577;&amp;#1576;&amp;#1582;&amp;#1578;&amp;#1576;&amp;#1582;&amp;#1578;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1605;&amp;#1582;&amp;#1586;&amp;#1606;&amp;#1577;&amp;#1605;&amp;#1582;&amp;#1586;&amp;#1606;&amp;#1577;&amp;#1579;&amp;#1602;&amp;#1577;&amp;#1579;&amp;#1602;&amp;#1577;&amp;#1603;&amp;#1578;&amp;#1576;&amp;#1577;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1587;&amp;#1605;&amp;#1603;&amp;#1577;&amp;#1587;&amp;#1605;&amp;#1603;&amp;#1577;&amp;#1601;&amp;#1578;&amp;#1609;&amp;#1601;&amp;#1578;&amp;#1609;&amp;#1582;&amp;#1610;&amp;#1605;&amp;#1582;&amp;#1610;&amp;#1605;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 6 here in the translation file</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1603;&amp;#1578;&amp;#1575;&amp;#1576; &amp;#1579;&amp;#1608;&amp;#1576; &amp;#1581;&amp;#1608;&amp;#1578; &amp;#1587;&amp;#1605;&amp;#1603;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1605;&amp;#1587; &amp;#1608;&amp;#1580;&amp;#1607; &amp;#1578;&amp;#1601;&amp;#1575;&amp;#1581; &amp;#1602;&amp;#1605;&amp;#1581;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1582;&amp;#1576;&amp;#1586; &amp;#1586;&amp;#1610;&amp;#1578;&amp;#1608;&amp;#1606; &amp;#1580;&amp;#1575;&amp;#1605;&amp;#1608;&amp;#1587; &amp;#1605;&amp;#1588;&amp;#1605;&amp;#1588;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1579;&amp;#1593;&amp;#1576;&amp;#1575;&amp;#1606; &amp;#1579;&amp;#1608;&amp;#1605; &amp;#1581;&amp;#1605;&amp;#1575;&amp;#1605; &amp;#1593;&amp;#1610;&amp;#1606;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1587;&amp;#1575;&amp;#1593;&amp;#1577; &amp;#1605;&amp;#1601;&amp;#1578;&amp;#1575;&amp;#1581; &amp;#1602;&amp;#1575;&amp;#1605;&amp;#1608;&amp;#1587; &amp;#1580;&amp;#1575;&amp;#1605;&amp;#1593;&amp;#1577;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1582;&amp;#1610;&amp;#1605;&amp;#1577; &amp;#1601;&amp;#1606;&amp;#1580;&amp;#1575;&amp;#1606; &amp;#1587;&amp;#1601;&amp;#1610;&amp;#1606;&amp;#1577; &amp;#1606;&amp;#1580;&amp;#1605;&amp;#1577;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1605;&amp;#1587;&amp;#1578;&amp;#1588;&amp;#1601;&amp;#1609;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1578;&amp;#1609; &amp;#1588;&amp;#1580;&amp;#1575;&amp;#1593;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1608;&amp;#1581;&amp;#1588; &amp;#1576;&amp;#1610;&amp;#1578; &amp;#1593;&amp;#1606;&amp;#1576; &amp;#1578;&amp;#1610;&amp;#1606;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1607;&amp;#1575;&amp;#1578;&amp;#1601; &amp;#1603;&amp;#1606;&amp;#1586; &amp;#1588;&amp;#1576;&amp;#1575;&amp;#1603; &amp;#1579;&amp;#1602;&amp;#1577;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 7 here in the translation file</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1603;&amp;#1578;&amp;#1575;&amp;#1576; &amp;#1605;&amp;#1603;&amp;#1578;&amp;#1576;&amp;#1577; &amp;#1587;&amp;#1601;&amp;#1610;&amp;#1606;&amp;#1577; &amp;#1580;&amp;#1575;&amp;#1605;&amp;#1593;&amp;#1577;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1605;&amp;#1572;&amp;#1605;&amp;#1606; &amp;#1605;&amp;#1572;&amp;#1587;&amp;#1587;&amp;#1577; &amp;#1605;&amp;#1572;&amp;#1602;&amp;#1578; &amp;#1610;&amp;#1572;&amp;#1605;&amp;#1606;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1605;&amp;#1587; &amp;#1602;&amp;#1605;&amp;#1577; &amp;#1587;&amp;#1605;&amp;#1603; &amp;#1576;&amp;#1610;&amp;#1578;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1582;&amp;#1610;&amp;#1605;&amp;#1577; &amp;#1606;&amp;#1580;&amp;#1605;&amp;#1577; &amp;#1601;&amp;#1606;&amp;#1580;&amp;#1575;&amp;#1606; &amp;#1588;&amp;#1576;&amp;#1575;&amp;#1603;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1605;&amp;#1587;&amp;#1578;&amp;#1588;&amp;#1601;&amp;#1609; &amp;#1605;&amp;#1576;&amp;#1606;&amp;#1609; &amp;#1605;&amp;#1593;&amp;#1606;&amp;#1609; &amp;#1593;&amp;#1610;&amp;#1587;&amp;#1609;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1587;&amp;#1575;&amp;#1593;&amp;#1577; &amp;#1588;&amp;#1580;&amp;#1575;&amp;#1593;&amp;#1577; &amp;#1587;&amp;#1606;&amp;#1577; &amp;#1593;&amp;#1610;&amp;#1606;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1582;&amp;#1576;&amp;#1586; &amp;#1586;&amp;#1610;&amp;#1578; &amp;#1580;&amp;#1576;&amp;#1606; &amp;#1593;&amp;#1606;&amp;#1576; &amp;#1578;&amp;#1610;&amp;#1606;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1575;&amp;#1587;&amp;#1605;&amp;#1610;&amp;#1606; &amp;#1601;&amp;#1587;&amp;#1578;&amp;#1575;&amp;#1606; &amp;#1605;&amp;#1610;&amp;#1586;&amp;#1575;&amp;#1606; &amp;#1602;&amp;#1601;&amp;#1586;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1607;&amp;#1575;&amp;#1578;&amp;#1601; &amp;#1588;&amp;#1575;&amp;#1610; &amp;#1601;&amp;#1578;&amp;#1609; &amp;#1603;&amp;#1606;&amp;#1586;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1603;&amp;#1578;&amp;#1576; &amp;#1580;&amp;#1575;&amp;#1587;&amp;#1605;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 8 here in the translation file</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1585;&amp;#1603;&amp;#1576; &amp;#1587;&amp;#1605;&amp;#1610;&amp;#1585; &amp;#1575;&amp;#1604;&amp;#1587;&amp;#1610;&amp;#1575;&amp;#1585;&amp;#1577; &amp;#1605;&amp;#1593; &amp;#1586;&amp;#1605;&amp;#1610;&amp;#1604;&amp;#1607;&lt;/font&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1585;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1576;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1588;&amp;#1575;&amp;#1610; &amp;#1587;&amp;#1575;&amp;#1582;&amp;#1606;&amp;#1575;&lt;/font&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1580;&amp;#1604;&amp;#1587; &amp;#1575;&amp;#1604;&amp;#1585;&amp;#1580;&amp;#1575;&amp;#1604; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1602;&amp;#1607;&amp;#1609; &amp;#1604;&amp;#1610;&amp;#1604;&amp;#1575;&lt;/font&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1587;&amp;#1603;&amp;#1606; &amp;#1585;&amp;#1610;&amp;#1605; &amp;#1601;&amp;#1610; &amp;#1576;&amp;#1610;&amp;#1578; &amp;#1580;&amp;#1605;&amp;#1610;&amp;#1604; &amp;#1602;&amp;#1585;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1606;&amp;#1607;&amp;#1585;&lt;/font&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1572;&amp;#1605;&amp;#1606; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1587;&amp;#1604;&amp;#1605; &amp;#1576;&amp;#1575;&amp;#1604;&amp;#1604;&amp;#1607; &amp;#1579;&amp;#1605; &amp;#1610;&amp;#1593;&amp;#1605;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1582;&amp;#1610;&amp;#1585;&lt;/font&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1586;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1579;&amp;#1604;&amp;#1580; &amp;#1593;&amp;#1604;&amp;#1609; &amp;#1575;&amp;#1604;&amp;#1580;&amp;#1576;&amp;#1575;&amp;#1604;&lt;/font&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1588;&amp;#1585;&amp;#1602; &amp;#1575;&amp;#1604;&amp;#1588;&amp;#1605;&amp;#1587; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1610;&amp;#1601; &amp;#1576;&amp;#1575;&amp;#1603;&amp;#1585;&amp;#1575;&lt;/font&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1603;&amp;#1578;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1576;&amp;#1610; &amp;#1585;&amp;#1587;&amp;#1575;&amp;#1604;&amp;#1577; &amp;#1602;&amp;#1589;&amp;#1610;&amp;#1585;&amp;#1577;&lt;/font&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1588;&amp;#1578;&amp;#1585;&amp;#1578; &amp;#1587;&amp;#1604;&amp;#1605;&amp;#1609; &amp;#1579;&amp;#1604;&amp;#1575;&amp;#1579; &amp;#1603;&amp;#1578;&amp;#1576; &amp;#1580;&amp;#1605;&amp;#1610;&amp;#1604;&amp;#1577;&lt;/font&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 9 here in the translation file</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1605;&amp;#1588;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1608;&amp;#1604;&amp;#1583; &amp;#1606;&amp;#1581;&amp;#1608; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1583;&amp;#1585;&amp;#1587;&amp;#1577; &amp;#1603;&amp;#1604; &amp;#1589;&amp;#1576;&amp;#1575;&amp;#1581;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1591;&amp;#1576;&amp;#1582; &amp;#1580;&amp;#1583;&amp;#1578;&amp;#1610; &amp;#1591;&amp;#1593;&amp;#1575;&amp;#1605;&amp;#1575; &amp;#1588;&amp;#1607;&amp;#1610;&amp;#1575; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1591;&amp;#1576;&amp;#1582;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1590;&amp;#1585;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1604;&amp;#1575;&amp;#1593;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1603;&amp;#1585;&amp;#1577; &amp;#1576;&amp;#1602;&amp;#1608;&amp;#1577;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1594;&amp;#1575;&amp;#1576;&amp;#1578; &amp;#1575;&amp;#1604;&amp;#1588;&amp;#1605;&amp;#1587; &amp;#1582;&amp;#1604;&amp;#1601; &amp;#1575;&amp;#1604;&amp;#1580;&amp;#1576;&amp;#1604;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1587;&amp;#1575;&amp;#1601;&amp;#1585; &amp;#1582;&amp;#1575;&amp;#1604;&amp;#1583; &amp;#1576;&amp;#1575;&amp;#1604;&amp;#1602;&amp;#1591;&amp;#1575;&amp;#1585; &amp;#1589;&amp;#1576;&amp;#1575;&amp;#1581; &amp;#1575;&amp;#1604;&amp;#1580;&amp;#1605;&amp;#1593;&amp;#1577;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1581;&amp;#1576; &amp;#1587;&amp;#1593;&amp;#1610;&amp;#1583; &amp;#1575;&amp;#1604;&amp;#1602;&amp;#1589;&amp;#1589; &amp;#1575;&amp;#1604;&amp;#1591;&amp;#1608;&amp;#1610;&amp;#1604;&amp;#1577;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1605;&amp;#1572;&amp;#1605;&amp;#1606; &amp;#1589;&amp;#1575;&amp;#1583;&amp;#1602; &amp;#1601;&amp;#1610; &amp;#1602;&amp;#1608;&amp;#1604;&amp;#1607; &amp;#1608;&amp;#1593;&amp;#1605;&amp;#1604;&amp;#1607;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1586;&amp;#1585;&amp;#1593;&amp;#1578; &amp;#1601;&amp;#1575;&amp;#1591;&amp;#1605;&amp;#1577; &amp;#1575;&amp;#1604;&amp;#1608;&amp;#1585;&amp;#1583; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1581;&amp;#1583;&amp;#1610;&amp;#1602;&amp;#1577;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1575;&amp;#1605; &amp;#1575;&amp;#1604;&amp;#1591;&amp;#1601;&amp;#1604; &amp;#1605;&amp;#1576;&amp;#1603;&amp;#1585;&amp;#1575; &amp;#1576;&amp;#1593;&amp;#1583; &amp;#1575;&amp;#1604;&amp;#1583;&amp;#1585;&amp;#1587;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1587;&amp;#1576;&amp;#1581; &amp;#1575;&amp;#1604;&amp;#1587;&amp;#1605;&amp;#1603; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1576;&amp;#1581;&amp;#1585;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1594;&amp;#1585;&amp;#1583; &amp;#1575;&amp;#1604;&amp;#1593;&amp;#1589;&amp;#1575;&amp;#1601;&amp;#1610;&amp;#1585; &amp;#1601;&amp;#1608;&amp;#1602; &amp;#1575;&amp;#1604;&amp;#1588;&amp;#1580;&amp;#1585;&amp;#1577;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1585;&amp;#1576; &amp;#1605;&amp;#1581;&amp;#1605;&amp;#1583; &amp;#1603;&amp;#1608;&amp;#1576;&amp;#1575; &amp;#1605;&amp;#1606; &amp;#1575;&amp;#1604;&amp;#1581;&amp;#1604;&amp;#1610;&amp;#1576;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1585;&amp;#1603;&amp;#1590; &amp;#1575;&amp;#1604;&amp;#1581;&amp;#1589;&amp;#1575;&amp;#1606; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1581;&amp;#1602;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1608;&amp;#1575;&amp;#1587;&amp;#1593;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1593;&amp;#1605;&amp;#1604; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1583;&amp;#1610; &amp;#1601;&amp;#1610; &amp;#1605;&amp;#1589;&amp;#1606;&amp;#1593; &amp;#1603;&amp;#1576;&amp;#1610;&amp;#1585;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1580;&amp;#1604;&amp;#1587;&amp;#1578; &amp;#1605;&amp;#1585;&amp;#1610;&amp;#1605; &amp;#1578;&amp;#1603;&amp;#1578;&amp;#1576; &amp;#1583;&amp;#1585;&amp;#1587;&amp;#1607;&amp;#1575;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1589;&amp;#1576;&amp;#1585; &amp;#1605;&amp;#1601;&amp;#1578;&amp;#1575;&amp;#1581; &amp;#1575;&amp;#1604;&amp;#1601;&amp;#1585;&amp;#1580;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1590;&amp;#1581;&amp;#1603; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1594;&amp;#1575;&amp;#1585; &amp;#1605;&amp;#1606; &amp;#1575;&amp;#1604;&amp;#1602;&amp;#1589;&amp;#1577;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1587;&amp;#1602;&amp;#1591; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1591;&amp;#1585; &amp;#1601;&amp;#1610; &amp;#1601;&amp;#1589;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1582;&amp;#1585;&amp;#1610;&amp;#1601;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1602;&amp;#1591;&amp;#1601; &amp;#1575;&amp;#1604;&amp;#1601;&amp;#1604;&amp;#1575;&amp;#1581; &amp;#1579;&amp;#1605;&amp;#1575;&amp;#1585; &amp;#1575;&amp;#1604;&amp;#1576;&amp;#1585;&amp;#1578;&amp;#1602;&amp;#1575;&amp;#1604;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1580;&amp;#1578;&amp;#1607;&amp;#1583; &amp;#1575;&amp;#1604;&amp;#1591;&amp;#1575;&amp;#1604;&amp;#1576; &amp;#1604;&amp;#1610;&amp;#1581;&amp;#1602;&amp;#1602; &amp;#1575;&amp;#1604;&amp;#1606;&amp;#1580;&amp;#1575;&amp;#1581;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1605;&amp;#1588;&amp;#1609; &amp;#1586;&amp;#1610;&amp;#1583; &amp;#1593;&amp;#1604;&amp;#1609; &amp;#1575;&amp;#1604;&amp;#1585;&amp;#1589;&amp;#1610;&amp;#1601; &amp;#1605;&amp;#1587;&amp;#1585;&amp;#1593;&amp;#1575;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 10 here in the translation file</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1584;&amp;#1607;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1608;&amp;#1604;&amp;#1583; &amp;#1605;&amp;#1593; &amp;#1589;&amp;#1583;&amp;#1610;&amp;#1602;&amp;#1607; &amp;#1604;&amp;#1604;&amp;#1587;&amp;#1576;&amp;#1575;&amp;#1581;&amp;#1577;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1590;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1602;&amp;#1605;&amp;#1585; &amp;#1605;&amp;#1606;&amp;#1610;&amp;#1585; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1604;&amp;#1610;&amp;#1604;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1581;&amp;#1585;&amp;#1579; &amp;#1575;&amp;#1604;&amp;#1601;&amp;#1604;&amp;#1575;&amp;#1581; &amp;#1581;&amp;#1602;&amp;#1604;&amp;#1607;   &amp;#1603;&amp;#1604; &amp;#1589;&amp;#1576;&amp;#1575;&amp;#1581;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1591;&amp;#1610;&amp;#1585; &amp;#1575;&amp;#1604;&amp;#1591;&amp;#1610;&amp;#1608;&amp;#1585; &amp;#1601;&amp;#1608;&amp;#1602; &amp;#1575;&amp;#1604;&amp;#1576;&amp;#1581;&amp;#1585;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1579;&amp;#1605;&amp;#1585;&amp;#1577; &amp;#1575;&amp;#1604;&amp;#1582;&amp;#1608;&amp;#1582; &amp;#1581;&amp;#1604;&amp;#1608;&amp;#1577; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1584;&amp;#1575;&amp;#1602;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1588;&amp;#1585;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1593;&amp;#1589;&amp;#1610;&amp;#1585;   &amp;#1576;&amp;#1593;&amp;#1583; &amp;#1575;&amp;#1604;&amp;#1585;&amp;#1610;&amp;#1575;&amp;#1590;&amp;#1577;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1586;&amp;#1575;&amp;#1585; &amp;#1580;&amp;#1583;&amp;#1610; &amp;#1589;&amp;#1583;&amp;#1610;&amp;#1602;&amp;#1607; &amp;#1575;&amp;#1604;&amp;#1602;&amp;#1583;&amp;#1610;&amp;#1605;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1580;&amp;#1585;&amp;#1609; &amp;#1575;&amp;#1604;&amp;#1603;&amp;#1604;&amp;#1576; &amp;#1582;&amp;#1604;&amp;#1601; &amp;#1575;&amp;#1604;&amp;#1602;&amp;#1591;&amp;#1577;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1603;&amp;#1578;&amp;#1576; &amp;#1587;&amp;#1605;&amp;#1610;&amp;#1585; &amp;#1583;&amp;#1585;&amp;#1587;&amp;#1607; &amp;#1576;&amp;#1582;&amp;#1591; &amp;#1580;&amp;#1605;&amp;#1610;&amp;#1604;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 11 here in the translation file</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1587;&amp;#1605;&amp;#1575;&amp;#1569; &amp;#1589;&amp;#1575;&amp;#1601;&amp;#1610;&amp;#1577; &amp;#1601;&amp;#1610; &amp;#1601;&amp;#1589;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1585;&amp;#1576;&amp;#1610;&amp;#1593;&lt;/font&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1581;&amp;#1601;&amp;#1592; &amp;#1575;&amp;#1604;&amp;#1578;&amp;#1604;&amp;#1605;&amp;#1610;&amp;#1584; &amp;#1583;&amp;#1585;&amp;#1587;&amp;#1607; &amp;#1580;&amp;#1610;&amp;#1583;&amp;#1575;&lt;/font&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1594;&amp;#1587;&amp;#1604; &amp;#1582;&amp;#1575;&amp;#1604;&amp;#1583; &amp;#1610;&amp;#1583;&amp;#1610;&amp;#1607; &amp;#1602;&amp;#1576;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1594;&amp;#1583;&amp;#1575;&amp;#1569;&lt;/font&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1585;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1608;&amp;#1604;&amp;#1583; &amp;#1603;&amp;#1608;&amp;#1576;&amp;#1575; &amp;#1605;&amp;#1606; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1575;&amp;#1569;&lt;/font&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1584;&amp;#1607;&amp;#1576;&amp;#1578; &amp;#1587;&amp;#1604;&amp;#1605;&amp;#1609; &amp;#1605;&amp;#1593; &amp;#1588;&amp;#1602;&amp;#1610;&amp;#1602;&amp;#1578;&amp;#1607;&amp;#1575; &amp;#1606;&amp;#1581;&amp;#1608; &amp;#1575;&amp;#1604;&amp;#1576;&amp;#1581;&amp;#1585;&lt;/font&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1579;&amp;#1604;&amp;#1575;&amp;#1579;&amp;#1577; &amp;#1585;&amp;#1580;&amp;#1575;&amp;#1604; &amp;#1580;&amp;#1604;&amp;#1587;&amp;#1608;&amp;#1575; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1587;&amp;#1580;&amp;#1583;&lt;/font&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1581;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1606;&amp;#1575;&amp;#1587; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1583;&amp;#1602; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1603;&amp;#1585;&amp;#1605;&lt;/font&gt;&lt;/p&gt;
+&lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1592;&amp;#1604;&amp;#1605; &amp;#1592;&amp;#1604;&amp;#1605;&amp;#1575;&amp;#1578; &amp;#1610;&amp;#1608;&amp;#1605; &amp;#1575;&amp;#1604;&amp;#1602;&amp;#1610;&amp;#1575;&amp;#1605;&amp;#1577;&lt;/font&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 12 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 13 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 14 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 15 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 16 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 17 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 18 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 19 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 20 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 21 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 22 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 23 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 24 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 25 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 26 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 27 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 28 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 29 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 30 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 31 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 32 here in the translation file</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>add text of practise lesson 33 here in the translation file</source>
+        <translation> </translation>
+    </message>
 </context>
 <context>
     <name>Lessons</name>
@@ -297,6 +672,7 @@
 &lt;h3&gt;The new keys&lt;/h3&gt;
 &lt;p&gt;The table shows the keys of the Arabic PC (Windows) keyboard layout.&lt;/p&gt;
 &lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;th&gt;Character&lt;/th&gt;&lt;th&gt;Key&lt;/th&gt;&lt;th&gt;Finger&lt;/th&gt;&lt;th&gt;Hand&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;ث&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#f07598; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ث&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#f07598; font-weight:bold;&quot;&gt;middle finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;left&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;ه&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#f07598; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ه&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#f07598; font-weight:bold;&quot;&gt;middle finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;right&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
+&lt;p&gt;The keyboard above also colours &lt;span style=&quot;background-color:#f07598; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ي&amp;nbsp;&lt;/span&gt; &lt;span style=&quot;background-color:#f07598; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ن&amp;nbsp;&lt;/span&gt;: keys that you practise together with the new ones.&lt;/p&gt;
 &lt;h3&gt;How each finger reaches its key&lt;/h3&gt;
 &lt;ul&gt;&lt;li&gt;&lt;span style=&quot;background-color:#f07598; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ث&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#f07598; font-weight:bold;&quot;&gt;middle finger&lt;/span&gt; of the left hand (finger 2): from its home key the finger reaches one row up, straight up, then returns.&lt;/li&gt;&lt;li&gt;&lt;span style=&quot;background-color:#f07598; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ه&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#f07598; font-weight:bold;&quot;&gt;middle finger&lt;/span&gt; of the right hand (finger 2): from its home key the finger reaches one row up, straight up, then returns.&lt;/li&gt;&lt;/ul&gt;
 &lt;table width=&quot;100%&quot; cellpadding=&quot;8&quot;&gt;&lt;tr&gt;&lt;td bgcolor=&quot;#fff6d5&quot;&gt;&lt;p&gt;&lt;b&gt;Tip:&lt;/b&gt; Say each letter quietly as you type it: it helps your fingers remember the way.&lt;/p&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
@@ -466,6 +842,7 @@
 &lt;h3&gt;The new keys&lt;/h3&gt;
 &lt;p&gt;The table shows the keys of the Arabic PC (Windows) keyboard layout.&lt;/p&gt;
 &lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;th&gt;Character&lt;/th&gt;&lt;th&gt;Key&lt;/th&gt;&lt;th&gt;Finger&lt;/th&gt;&lt;th&gt;Hand&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;ع&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ع&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#859399; font-weight:bold;&quot;&gt;index finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;right&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;ؤ&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#f07598; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ؤ&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#f07598; font-weight:bold;&quot;&gt;middle finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;left&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
+&lt;p&gt;The keyboard above also colours &lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ت&amp;nbsp;&lt;/span&gt; &lt;span style=&quot;background-color:#f07598; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ي&amp;nbsp;&lt;/span&gt;: keys that you practise together with the new ones.&lt;/p&gt;
 &lt;h3&gt;How each finger reaches its key&lt;/h3&gt;
 &lt;ul&gt;&lt;li&gt;&lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ع&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#859399; font-weight:bold;&quot;&gt;index finger&lt;/span&gt; of the right hand (finger 1): from its home key the finger reaches one row up, straight up, then returns.&lt;/li&gt;&lt;li&gt;&lt;span style=&quot;background-color:#f07598; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ؤ&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#f07598; font-weight:bold;&quot;&gt;middle finger&lt;/span&gt; of the left hand (finger 2): from its home key the finger reaches one row down and slightly to the right, then returns.&lt;/li&gt;&lt;/ul&gt;
 &lt;table width=&quot;100%&quot; cellpadding=&quot;8&quot;&gt;&lt;tr&gt;&lt;td bgcolor=&quot;#fff6d5&quot;&gt;&lt;p&gt;&lt;b&gt;Tip:&lt;/b&gt; When a finger reaches into another row, keep the hand where it is and move only the finger.&lt;/p&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
@@ -498,6 +875,7 @@
 &lt;h3&gt;The new keys&lt;/h3&gt;
 &lt;p&gt;The table shows the keys of the Arabic PC (Windows) keyboard layout.&lt;/p&gt;
 &lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;th&gt;Character&lt;/th&gt;&lt;th&gt;Key&lt;/th&gt;&lt;th&gt;Finger&lt;/th&gt;&lt;th&gt;Hand&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;ص&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#409ec9; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ص&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#409ec9; font-weight:bold;&quot;&gt;ring finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;left&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;ل&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ل&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#859399; font-weight:bold;&quot;&gt;index finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;left&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
+&lt;p&gt;The keyboard above also colours &lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ب&amp;nbsp;&lt;/span&gt; &lt;span style=&quot;background-color:#409ec9; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;س&amp;nbsp;&lt;/span&gt;: keys that you practise together with the new ones.&lt;/p&gt;
 &lt;h3&gt;How each finger reaches its key&lt;/h3&gt;
 &lt;ul&gt;&lt;li&gt;&lt;span style=&quot;background-color:#409ec9; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ص&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#409ec9; font-weight:bold;&quot;&gt;ring finger&lt;/span&gt; of the left hand (finger 3): from its home key the finger reaches one row up, straight up, then returns.&lt;/li&gt;&lt;li&gt;&lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ل&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#859399; font-weight:bold;&quot;&gt;index finger&lt;/span&gt; of the left hand (finger 1): from its home key the finger reaches one key to the right along the home row, then returns.&lt;/li&gt;&lt;/ul&gt;
 &lt;table width=&quot;100%&quot; cellpadding=&quot;8&quot;&gt;&lt;tr&gt;&lt;td bgcolor=&quot;#fff6d5&quot;&gt;&lt;p&gt;&lt;b&gt;Tip:&lt;/b&gt; Type the article ال with many words: الباب, الكتاب, الصيف. This alone trains your fingers on the most frequent letters of Arabic.&lt;/p&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
@@ -530,6 +908,7 @@
 &lt;h3&gt;The new keys&lt;/h3&gt;
 &lt;p&gt;The table shows the keys of the Arabic PC (Windows) keyboard layout.&lt;/p&gt;
 &lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;th&gt;Character&lt;/th&gt;&lt;th&gt;Key&lt;/th&gt;&lt;th&gt;Finger&lt;/th&gt;&lt;th&gt;Hand&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;ح&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#94ba6d; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ح&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#94ba6d; font-weight:bold;&quot;&gt;little finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;right&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;و&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#f07598; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;و&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#f07598; font-weight:bold;&quot;&gt;middle finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;right&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;ر&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ر&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#859399; font-weight:bold;&quot;&gt;index finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;left&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
+&lt;p&gt;The keyboard above also colours &lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ب&amp;nbsp;&lt;/span&gt; &lt;span style=&quot;background-color:#f07598; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ن&amp;nbsp;&lt;/span&gt; &lt;span style=&quot;background-color:#94ba6d; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ك&amp;nbsp;&lt;/span&gt;: keys that you practise together with the new ones.&lt;/p&gt;
 &lt;h3&gt;How each finger reaches its key&lt;/h3&gt;
 &lt;ul&gt;&lt;li&gt;&lt;span style=&quot;background-color:#94ba6d; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ح&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#94ba6d; font-weight:bold;&quot;&gt;little finger&lt;/span&gt; of the right hand (finger 4): from its home key the finger reaches one row up, straight up, then returns.&lt;/li&gt;&lt;li&gt;&lt;span style=&quot;background-color:#f07598; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;و&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#f07598; font-weight:bold;&quot;&gt;middle finger&lt;/span&gt; of the right hand (finger 2): from its home key the finger reaches one row down and slightly to the right, then returns.&lt;/li&gt;&lt;li&gt;&lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ر&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#859399; font-weight:bold;&quot;&gt;index finger&lt;/span&gt; of the left hand (finger 1): from its home key the finger reaches one row down and slightly to the right, then returns.&lt;/li&gt;&lt;/ul&gt;
 &lt;table width=&quot;100%&quot; cellpadding=&quot;8&quot;&gt;&lt;tr&gt;&lt;td bgcolor=&quot;#fff6d5&quot;&gt;&lt;p&gt;&lt;b&gt;Tip:&lt;/b&gt; When your hands get tired, take a short break. A short practice every day does more than a long one once a week.&lt;/p&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
@@ -563,6 +942,7 @@
 &lt;h3&gt;The new keys&lt;/h3&gt;
 &lt;p&gt;The table shows the keys of the Arabic PC (Windows) keyboard layout.&lt;/p&gt;
 &lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;th&gt;Character&lt;/th&gt;&lt;th&gt;Key&lt;/th&gt;&lt;th&gt;Finger&lt;/th&gt;&lt;th&gt;Hand&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;ط&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#94ba6d; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ط&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#94ba6d; font-weight:bold;&quot;&gt;little finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;right&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;د&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#94ba6d; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;د&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#94ba6d; font-weight:bold;&quot;&gt;little finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;right&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;غ&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;غ&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#859399; font-weight:bold;&quot;&gt;index finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;left&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
+&lt;p&gt;The keyboard above also colours &lt;span style=&quot;background-color:#94ba6d; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ك&amp;nbsp;&lt;/span&gt; &lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ب&amp;nbsp;&lt;/span&gt; &lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ت&amp;nbsp;&lt;/span&gt;: keys that you practise together with the new ones.&lt;/p&gt;
 &lt;h3&gt;How each finger reaches its key&lt;/h3&gt;
 &lt;ul&gt;&lt;li&gt;&lt;span style=&quot;background-color:#94ba6d; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ط&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#94ba6d; font-weight:bold;&quot;&gt;little finger&lt;/span&gt; of the right hand (finger 4): from its home key the finger reaches one key to the right along the home row, then returns.&lt;/li&gt;&lt;li&gt;&lt;span style=&quot;background-color:#94ba6d; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;د&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#94ba6d; font-weight:bold;&quot;&gt;little finger&lt;/span&gt; of the right hand (finger 4): from its home key the finger reaches one row up and two keys to the right, then returns.&lt;/li&gt;&lt;li&gt;&lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;غ&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#859399; font-weight:bold;&quot;&gt;index finger&lt;/span&gt; of the left hand (finger 1): from its home key the finger reaches one row up and two keys to the right, then returns.&lt;/li&gt;&lt;/ul&gt;
 &lt;table width=&quot;100%&quot; cellpadding=&quot;8&quot;&gt;&lt;tr&gt;&lt;td bgcolor=&quot;#fff6d5&quot;&gt;&lt;p&gt;&lt;b&gt;Tip:&lt;/b&gt; Go back to earlier lessons now and then with the Previous lesson button: revision makes what you have learnt stick.&lt;/p&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
@@ -596,6 +976,7 @@
 &lt;h3&gt;The new keys&lt;/h3&gt;
 &lt;p&gt;The table shows the keys of the Arabic PC (Windows) keyboard layout.&lt;/p&gt;
 &lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;th&gt;Character&lt;/th&gt;&lt;th&gt;Key&lt;/th&gt;&lt;th&gt;Finger&lt;/th&gt;&lt;th&gt;Hand&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;ض&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#94ba6d; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ض&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#94ba6d; font-weight:bold;&quot;&gt;little finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;left&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;ذ&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#94ba6d; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ذ&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#94ba6d; font-weight:bold;&quot;&gt;little finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;left&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;ظ&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#94ba6d; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ظ&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#94ba6d; font-weight:bold;&quot;&gt;little finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;right&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
+&lt;p&gt;The keyboard above also colours &lt;span style=&quot;background-color:#94ba6d; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ش&amp;nbsp;&lt;/span&gt; &lt;span style=&quot;background-color:#94ba6d; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ك&amp;nbsp;&lt;/span&gt;: keys that you practise together with the new ones.&lt;/p&gt;
 &lt;h3&gt;How each finger reaches its key&lt;/h3&gt;
 &lt;ul&gt;&lt;li&gt;&lt;span style=&quot;background-color:#94ba6d; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ض&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#94ba6d; font-weight:bold;&quot;&gt;little finger&lt;/span&gt; of the left hand (finger 4): from its home key the finger reaches one row up, straight up, then returns.&lt;/li&gt;&lt;li&gt;&lt;span style=&quot;background-color:#94ba6d; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ذ&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#94ba6d; font-weight:bold;&quot;&gt;little finger&lt;/span&gt; of the left hand (finger 4): from its home key the finger reaches two rows up and two keys to the left, then returns.&lt;/li&gt;&lt;li&gt;&lt;span style=&quot;background-color:#94ba6d; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ظ&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#94ba6d; font-weight:bold;&quot;&gt;little finger&lt;/span&gt; of the right hand (finger 4): from its home key the finger reaches one row down and slightly to the right, then returns.&lt;/li&gt;&lt;/ul&gt;
 &lt;table width=&quot;100%&quot; cellpadding=&quot;8&quot;&gt;&lt;tr&gt;&lt;td bgcolor=&quot;#fff6d5&quot;&gt;&lt;p&gt;&lt;b&gt;Tip:&lt;/b&gt; Say the whole word before you type it, then type it without stopping between the letters.&lt;/p&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
@@ -629,6 +1010,7 @@
 &lt;h3&gt;The new keys&lt;/h3&gt;
 &lt;p&gt;The table shows the keys of the Arabic PC (Windows) keyboard layout.&lt;/p&gt;
 &lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;th&gt;Character&lt;/th&gt;&lt;th&gt;Key&lt;/th&gt;&lt;th&gt;Finger&lt;/th&gt;&lt;th&gt;Hand&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;ء&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#f07598; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ء&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#f07598; font-weight:bold;&quot;&gt;middle finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;left&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;ئ&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#409ec9; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ئ&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#409ec9; font-weight:bold;&quot;&gt;ring finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;left&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;ر&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ر&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#859399; font-weight:bold;&quot;&gt;index finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;left&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
+&lt;p&gt;The keyboard above also colours &lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ب&amp;nbsp;&lt;/span&gt; &lt;span style=&quot;background-color:#409ec9; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;س&amp;nbsp;&lt;/span&gt; &lt;span style=&quot;background-color:#f07598; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ي&amp;nbsp;&lt;/span&gt;: keys that you practise together with the new ones.&lt;/p&gt;
 &lt;h3&gt;How each finger reaches its key&lt;/h3&gt;
 &lt;ul&gt;&lt;li&gt;&lt;span style=&quot;background-color:#f07598; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ء&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#f07598; font-weight:bold;&quot;&gt;middle finger&lt;/span&gt; of the left hand (finger 2): from its home key the finger reaches one row down, straight down, then returns.&lt;/li&gt;&lt;li&gt;&lt;span style=&quot;background-color:#409ec9; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ئ&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#409ec9; font-weight:bold;&quot;&gt;ring finger&lt;/span&gt; of the left hand (finger 3): from its home key the finger reaches one row down, straight down, then returns.&lt;/li&gt;&lt;li&gt;&lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ر&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#859399; font-weight:bold;&quot;&gt;index finger&lt;/span&gt; of the left hand (finger 1): from its home key the finger reaches one row down and slightly to the right, then returns.&lt;/li&gt;&lt;/ul&gt;
 &lt;table width=&quot;100%&quot; cellpadding=&quot;8&quot;&gt;&lt;tr&gt;&lt;td bgcolor=&quot;#fff6d5&quot;&gt;&lt;p&gt;&lt;b&gt;Tip:&lt;/b&gt; Words such as ماء, سماء and شيء end in a hamza on the line; words such as بئر and رئيس carry a hamza on yaa.&lt;/p&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
@@ -677,7 +1059,7 @@
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;كَتَبَ   جَلَسَ   فَتَحَ   شَرِبَ   سَمِعَ   عَلِمَ&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;كِتَابًا   بَابًا   قَمَرًا   بِكِتَابٍ   بِقَلَمٍ&lt;/p&gt;
 &lt;h3&gt;Sentences&lt;/h3&gt;
-&lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;كَتَبَ وَلَدٌ كِتَابًا&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;شَرِبَ مَاءً بَارِدًا&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;جَلَسَ عَلَى بَابِ بَيتٍ&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;فَتَحَ بَابًا بِمِفتَاحٍ&lt;/p&gt;
 &lt;hr /&gt;
@@ -698,6 +1080,7 @@
 &lt;h3&gt;The new keys&lt;/h3&gt;
 &lt;p&gt;The table shows the keys of the Arabic PC (Windows) keyboard layout.&lt;/p&gt;
 &lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;th&gt;Character&lt;/th&gt;&lt;th&gt;Key&lt;/th&gt;&lt;th&gt;Finger&lt;/th&gt;&lt;th&gt;Hand&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;ـُ&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#FFF000; color:#000000; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;SHIFT&amp;nbsp;&lt;/span&gt; + &lt;span style=&quot;background-color:#f07598; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ث&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#f07598; font-weight:bold;&quot;&gt;middle finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;left&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;ـٌ&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#FFF000; color:#000000; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;SHIFT&amp;nbsp;&lt;/span&gt; + &lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ق&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#859399; font-weight:bold;&quot;&gt;index finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;left&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
+&lt;p&gt;The keyboard above also colours &lt;span style=&quot;background-color:#f07598; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ي&amp;nbsp;&lt;/span&gt; (with Shift: ]) &lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ب&amp;nbsp;&lt;/span&gt; (with Shift: [): keys that you practise together with the new ones.&lt;/p&gt;
 &lt;h3&gt;How each finger reaches its key&lt;/h3&gt;
 &lt;ul&gt;&lt;li&gt;&lt;span style=&quot;background-color:#f07598; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ـُ&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#f07598; font-weight:bold;&quot;&gt;middle finger&lt;/span&gt; of the left hand (finger 2), while the right little finger holds down Shift: from its home key the finger reaches one row up, straight up, then returns.&lt;/li&gt;&lt;li&gt;&lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ـٌ&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#859399; font-weight:bold;&quot;&gt;index finger&lt;/span&gt; of the left hand (finger 1), while the right little finger holds down Shift: from its home key the finger reaches one row up, straight up, then returns.&lt;/li&gt;&lt;/ul&gt;
 &lt;table width=&quot;100%&quot; cellpadding=&quot;8&quot;&gt;&lt;tr&gt;&lt;td bgcolor=&quot;#fff6d5&quot;&gt;&lt;p&gt;&lt;b&gt;Tip:&lt;/b&gt; Read the vowelled word aloud before typing it: the vowel you hear is the mark you type.&lt;/p&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
@@ -713,7 +1096,7 @@
 &lt;h3&gt;Sentences&lt;/h3&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;هَذَا قَلَمٌ جَمِيلٌ&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;لِلوَلَدِ كُتُبٌ كَثِيرَةٌ&lt;/p&gt;
-&lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;عُمَرُ وَلَدٌ مُؤَدَّبٌ&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;عُمَرُ وَلَدٌ مُجتَهِدٌ&lt;/p&gt;
 &lt;hr /&gt;
 &lt;p&gt;When you have read the lesson to its end, press &lt;b&gt;Learn lesson&lt;/b&gt; below to type the practice text of this lesson, or &lt;b&gt;Play game&lt;/b&gt; to shoot the letters of this lesson in the space game. &lt;b&gt;Next lesson&lt;/b&gt; takes you on to the next one.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
@@ -745,7 +1128,7 @@
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;كِتَابٍ   بِلَادٍ   رِجَالٍ   جِبَالٍ   مَدِينَةٍ   سِبَاقٍ&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;فِيلٍ   عِنَبٍ   بِقَلَمٍ   لِلبَيتِ&lt;/p&gt;
 &lt;h3&gt;Sentences&lt;/h3&gt;
-&lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;ذَهَبَ إِلَى مَدِينَةٍ كَبِيرَةٍ&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;مَشَى فِي مَدِينَةٍ كَبِيرَةٍ&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;كَتَبَ بِقَلَمٍ جَدِيدٍ&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;فِي البَيتِ كِتَابٌ&lt;/p&gt;
 &lt;hr /&gt;
@@ -766,6 +1149,7 @@
 &lt;h3&gt;The new keys&lt;/h3&gt;
 &lt;p&gt;The table shows the keys of the Arabic PC (Windows) keyboard layout.&lt;/p&gt;
 &lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;th&gt;Character&lt;/th&gt;&lt;th&gt;Key&lt;/th&gt;&lt;th&gt;Finger&lt;/th&gt;&lt;th&gt;Hand&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;ـْ&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#FFF000; color:#000000; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;SHIFT&amp;nbsp;&lt;/span&gt; + &lt;span style=&quot;background-color:#f07598; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ء&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#f07598; font-weight:bold;&quot;&gt;middle finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;left&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;ـّ&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#FFF000; color:#000000; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;SHIFT&amp;nbsp;&lt;/span&gt; + &lt;span style=&quot;background-color:#94ba6d; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ذ&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#94ba6d; font-weight:bold;&quot;&gt;little finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;left&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
+&lt;p&gt;The keyboard above also colours &lt;span style=&quot;background-color:#f07598; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ي&amp;nbsp;&lt;/span&gt; (with Shift: ]) &lt;span style=&quot;background-color:#94ba6d; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ش&amp;nbsp;&lt;/span&gt; (with Shift: ـِ): keys that you practise together with the new ones.&lt;/p&gt;
 &lt;h3&gt;How each finger reaches its key&lt;/h3&gt;
 &lt;ul&gt;&lt;li&gt;&lt;span style=&quot;background-color:#f07598; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ـْ&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#f07598; font-weight:bold;&quot;&gt;middle finger&lt;/span&gt; of the left hand (finger 2), while the right little finger holds down Shift: from its home key the finger reaches one row down, straight down, then returns.&lt;/li&gt;&lt;li&gt;&lt;span style=&quot;background-color:#94ba6d; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ـّ&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#94ba6d; font-weight:bold;&quot;&gt;little finger&lt;/span&gt; of the left hand (finger 4), while the right little finger holds down Shift: from its home key the finger reaches two rows up and two keys to the left, then returns.&lt;/li&gt;&lt;/ul&gt;
 &lt;table width=&quot;100%&quot; cellpadding=&quot;8&quot;&gt;&lt;tr&gt;&lt;td bgcolor=&quot;#fff6d5&quot;&gt;&lt;p&gt;&lt;b&gt;Tip:&lt;/b&gt; Full vowelling slows you down at first. Practise it a little every day until it becomes a natural part of your typing.&lt;/p&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
@@ -800,6 +1184,7 @@
 &lt;h3&gt;The new keys&lt;/h3&gt;
 &lt;p&gt;The table shows the keys of the Arabic PC (Windows) keyboard layout.&lt;/p&gt;
 &lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;th&gt;Character&lt;/th&gt;&lt;th&gt;Key&lt;/th&gt;&lt;th&gt;Finger&lt;/th&gt;&lt;th&gt;Hand&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;أ&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#FFF000; color:#000000; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;SHIFT&amp;nbsp;&lt;/span&gt; + &lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ا&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#859399; font-weight:bold;&quot;&gt;index finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;right&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;إ&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#FFF000; color:#000000; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;SHIFT&amp;nbsp;&lt;/span&gt; + &lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;غ&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#859399; font-weight:bold;&quot;&gt;index finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;left&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
+&lt;p&gt;The keyboard above also colours &lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ت&amp;nbsp;&lt;/span&gt; (with Shift: ـ) &lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ب&amp;nbsp;&lt;/span&gt; (with Shift: [): keys that you practise together with the new ones.&lt;/p&gt;
 &lt;h3&gt;How each finger reaches its key&lt;/h3&gt;
 &lt;ul&gt;&lt;li&gt;&lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;أ&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#859399; font-weight:bold;&quot;&gt;index finger&lt;/span&gt; of the right hand (finger 1), while the left little finger holds down Shift: from its home key the finger reaches one key to the left along the home row, then returns.&lt;/li&gt;&lt;li&gt;&lt;span style=&quot;background-color:#859399; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;إ&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#859399; font-weight:bold;&quot;&gt;index finger&lt;/span&gt; of the left hand (finger 1), while the right little finger holds down Shift: from its home key the finger reaches one row up and two keys to the right, then returns.&lt;/li&gt;&lt;/ul&gt;
 &lt;table width=&quot;100%&quot; cellpadding=&quot;8&quot;&gt;&lt;tr&gt;&lt;td bgcolor=&quot;#fff6d5&quot;&gt;&lt;p&gt;&lt;b&gt;Tip:&lt;/b&gt; At the start of a word the hamza sits on the alif (أ) when it is read with a or u, and under it (إ) when it is read with i.&lt;/p&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
@@ -837,6 +1222,7 @@
 &lt;h3&gt;The new keys&lt;/h3&gt;
 &lt;p&gt;The table shows the keys of the Arabic PC (Windows) keyboard layout.&lt;/p&gt;
 &lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;6&quot;&gt;&lt;tr&gt;&lt;th&gt;Character&lt;/th&gt;&lt;th&gt;Key&lt;/th&gt;&lt;th&gt;Finger&lt;/th&gt;&lt;th&gt;Hand&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;.&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#FFF000; color:#000000; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;SHIFT&amp;nbsp;&lt;/span&gt; + &lt;span style=&quot;background-color:#409ec9; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ز&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#409ec9; font-weight:bold;&quot;&gt;ring finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;right&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;،&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#FFF000; color:#000000; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;SHIFT&amp;nbsp;&lt;/span&gt; + &lt;span style=&quot;background-color:#f07598; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ن&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#f07598; font-weight:bold;&quot;&gt;middle finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;right&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;؛&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#FFF000; color:#000000; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;SHIFT&amp;nbsp;&lt;/span&gt; + &lt;span style=&quot;background-color:#94ba6d; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ح&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#94ba6d; font-weight:bold;&quot;&gt;little finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;right&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td align=&quot;center&quot; style=&quot;font-size:20pt;&quot;&gt;؟&lt;/td&gt;&lt;td align=&quot;center&quot;&gt;&lt;span style=&quot;background-color:#FFF000; color:#000000; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;SHIFT&amp;nbsp;&lt;/span&gt; + &lt;span style=&quot;background-color:#94ba6d; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;ظ&amp;nbsp;&lt;/span&gt;&lt;/td&gt;&lt;td&gt;&lt;span style=&quot;color:#94ba6d; font-weight:bold;&quot;&gt;little finger&lt;/span&gt;&lt;/td&gt;&lt;td&gt;right&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;
+&lt;p&gt;The keyboard above also colours &lt;span style=&quot;background-color:#f07598; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;و&amp;nbsp;&lt;/span&gt; (with Shift: ,): keys that you practise together with the new ones.&lt;/p&gt;
 &lt;h3&gt;How each finger reaches its key&lt;/h3&gt;
 &lt;ul&gt;&lt;li&gt;&lt;span style=&quot;background-color:#409ec9; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;.&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#409ec9; font-weight:bold;&quot;&gt;ring finger&lt;/span&gt; of the right hand (finger 3), while the left little finger holds down Shift: from its home key the finger reaches one row down and slightly to the right, then returns.&lt;/li&gt;&lt;li&gt;&lt;span style=&quot;background-color:#f07598; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;،&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#f07598; font-weight:bold;&quot;&gt;middle finger&lt;/span&gt; of the right hand (finger 2), while the left little finger holds down Shift: it is this finger's own key on the home row, so the finger stays where it rests.&lt;/li&gt;&lt;li&gt;&lt;span style=&quot;background-color:#94ba6d; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;؛&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#94ba6d; font-weight:bold;&quot;&gt;little finger&lt;/span&gt; of the right hand (finger 4), while the left little finger holds down Shift: from its home key the finger reaches one row up, straight up, then returns.&lt;/li&gt;&lt;li&gt;&lt;span style=&quot;background-color:#94ba6d; color:#ffffff; font-size:16pt; font-weight:bold;&quot;&gt;&amp;nbsp;؟&amp;nbsp;&lt;/span&gt; is typed by the &lt;span style=&quot;color:#94ba6d; font-weight:bold;&quot;&gt;little finger&lt;/span&gt; of the right hand (finger 4), while the left little finger holds down Shift: from its home key the finger reaches one row down and slightly to the right, then returns.&lt;/li&gt;&lt;/ul&gt;
 &lt;table width=&quot;100%&quot; cellpadding=&quot;8&quot;&gt;&lt;tr&gt;&lt;td bgcolor=&quot;#fff6d5&quot;&gt;&lt;p&gt;&lt;b&gt;Tip:&lt;/b&gt; Type no blank before a punctuation mark and one blank after it.&lt;/p&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;

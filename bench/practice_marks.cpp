@@ -1,0 +1,72 @@
+// Times the practice window's key handler from a key press until its marks are applied, on text 9 (the longest
+// shipped text) typed letter by letter without a mistake, so every earlier letter carries a mark.
+#include "keyboard/keyboardmap.h"
+#include "training/practising.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTranslator>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+constexpr int TextNumber = 9;
+constexpr int SpaceScanCode = 57;
+// Under X11 the native code of a key is its X keycode: the set-1 code of these keys plus 8.
+constexpr int XKeycodeOffset = 8;
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    Q_INIT_RESOURCE(harfix);
+    const int passes = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    QTranslator layout;
+    if (!layout.load(QStringLiteral(":/tr/lang/ar_en_us.qm")))
+        return 1;
+    QCoreApplication::installTranslator(&layout);
+
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    std::vector<double> samples;
+    for (int pass = 0; pass < passes; ++pass) {
+        auto *window = new practising(true, TextNumber, TextNumber, nullptr);
+        window->show();
+        QCoreApplication::processEvents();
+        window->findChild<QPushButton *>(QStringLiteral("start_Btn_"))->click();
+        const QList<QStringList> lines = window->LetterLines;
+        int letters = 0;
+        for (const QStringList &line : lines)
+            letters += line.size();
+        // Every letter but the last, which would end the run with its question.
+        int typed = 0;
+        for (const QStringList &line : lines) {
+            for (const QString &letter : line) {
+                if (++typed == letters)
+                    break;
+                const int code = letter == QLatin1String(" ") ? SpaceScanCode
+                                                              : window->KeyModel->CaptionList.indexOf(letter);
+                const quint32 native = quint32(code + (x11 ? XKeycodeOffset : 0));
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, native, 0, 0, letter);
+                QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, native, 0, 0, letter);
+                QElapsedTimer clock;
+                clock.start();
+                QApplication::sendEvent(window, &press);
+                samples.push_back(clock.nsecsElapsed() / 1e6);
+                QApplication::sendEvent(window, &release);
+            }
+        }
+        std::fprintf(stderr, "pass %d: %d letters, %d lines\n", pass + 1, letters, int(lines.size()));
+        window->hide();
+        delete window;
+    }
+    std::sort(samples.begin(), samples.end());
+    const auto at = [&](double share) { return samples[std::min(samples.size() - 1, size_t(share * samples.size()))]; };
+    std::printf("key presses: %zu\nmedian: %.3f ms\np99: %.3f ms\nmax: %.3f ms\n", samples.size(), at(0.5), at(0.99),
+                samples.back());
+    return 0;
+}

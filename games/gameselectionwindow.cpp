@@ -1,0 +1,194 @@
+#include "games/gameselectionwindow.h"
+
+#include "games/game1.h"
+#include "games/gamespacewindow.h"
+#include "keyboard/keyboardmap.h"
+
+#include <QCloseEvent>
+#include <QColor>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPushButton>
+
+namespace {
+constexpr int PopupWidth = 508;
+constexpr int PopupHeight = 204;
+constexpr int FallingKeysGame = 1;
+constexpr int SpaceGame = 2;
+constexpr int BubbleTop = 30;
+constexpr int BubbleRoundness = 30;
+constexpr int StemTop = 15;
+constexpr int StemWidth = 10;
+
+const char *const CloseButtonStyle
+    = "QPushButton:enabled { border: 2px solid #8f8f91; border-radius: 6px; "
+      "background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1, stop: 0 #eb5287, stop: 1 #ffff0a); "
+      "max-width: 32px; max-height: 32px; color: white; }"
+      "QPushButton:pressed { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #ffff0a, "
+      "stop: 1 #eb5287); color: black; }";
+
+QString GameButtonStyle(const QString &picture)
+{
+    // The picture comes after the gradient: the background shorthand would otherwise clear it again.
+    return QStringLiteral("QPushButton:enabled { padding-left: 4px; border: 2px solid #8f8f91; border-radius: 6px; "
+                          "background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #ffff0a, stop: 1 #eb5287); "
+                          "background-image: url(%1); max-width: 124px; max-height: 124px; color: white; }"
+                          "QPushButton:pressed { background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1, "
+                          "stop: 0 #aaaaaa, stop: 1 #ffff0a); color: black; }")
+        .arg(picture);
+}
+} // namespace
+
+GameSelectionWindow::GameSelectionWindow(int x, int y, QWidget *parent)
+    : QDialog(parent)
+{
+    keyPicker = new KeyBoardMap(true, nullptr);
+    connect(keyPicker, &KeyBoardMap::ExitKbMap, this, &GameSelectionWindow::ReturnFrKbMap);
+
+    resize(PopupWidth, PopupHeight);
+    move(x, y);
+    setWindowFlags(Qt::FramelessWindowHint);
+
+    auto *closeButton = new QPushButton(QStringLiteral("X"), this);
+    closeButton->setObjectName(QStringLiteral("CloseBtn"));
+    closeButton->setGeometry(20, 50, 32, 32);
+    closeButton->setStyleSheet(QLatin1String(CloseButtonStyle));
+    connect(closeButton, &QPushButton::clicked, this, &GameSelectionWindow::close);
+
+    setStyleSheet(QStringLiteral("QWidget { background: transparent; border: 0 px;  }"));
+
+    auto *title = new QLabel(tr("Select a typing game"), this);
+    title->setGeometry(170, 35, 260, 20);
+    title->setAlignment(Qt::AlignCenter);
+    title->setStyleSheet(
+        QStringLiteral("QLabel {     border: 0px solid #8f8f91; color:black; background-color: transparent;}"));
+
+    auto *fallingButton = new QPushButton(this);
+    fallingButton->setGeometry(180, 60, 124, 124);
+    fallingButton->setToolTip(tr("Falling keys game"));
+    fallingButton->setStyleSheet(GameButtonStyle(QStringLiteral(":/images/game_falling_keys_124_ar.png")));
+    connect(fallingButton, &QPushButton::clicked, this, &GameSelectionWindow::onclick_button1);
+
+    auto *spaceButton = new QPushButton(this);
+    spaceButton->setGeometry(320, 60, 124, 124);
+    spaceButton->setToolTip(tr("Keys in space game"));
+    spaceButton->setStyleSheet(GameButtonStyle(QStringLiteral(":/images/game_space_keys_124_ar.png")));
+    connect(spaceButton, &QPushButton::clicked, this, &GameSelectionWindow::onclick_button2);
+}
+
+void GameSelectionWindow::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        dragging = true;
+        lastDragPos = event->globalPos();
+    }
+}
+
+void GameSelectionWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        dragging = false;
+}
+
+void GameSelectionWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if ((event->buttons() & Qt::LeftButton) && dragging) {
+        move(pos() + event->globalPos() - lastDragPos);
+        lastDragPos = event->globalPos();
+    }
+}
+
+void GameSelectionWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(Qt::gray)));
+
+    QPainterPath bubble;
+    bubble.addRoundedRect(
+        QRectF(1, BubbleTop, width() - 2, height() - 39), BubbleRoundness, BubbleRoundness, Qt::RelativeSize);
+    bubble.addRect(QRectF(width() / 2 - StemWidth / 2, StemTop, StemWidth, BubbleTop - StemTop));
+    painter.drawPath(bubble);
+
+    // The window exists on screen only inside the bubble and its stem; clicks beside them pass through.
+    painter.setClipPath(bubble, Qt::ReplaceClip);
+    setMask(painter.clipRegion());
+
+    QLinearGradient gradient(80, 80, 120, 120);
+    gradient.setColorAt(0, QColor(255, 0, 9));
+    gradient.setColorAt(0.3, QColor(225, 132, 10));
+    gradient.setColorAt(0.9, QColor(225, 255, 255));
+    gradient.setColorAt(1, QColor(180, 214, 56));
+    painter.fillPath(bubble, gradient);
+    painter.restore();
+}
+
+void GameSelectionWindow::onclick_button1()
+{
+    ChooseGame(FallingKeysGame);
+}
+
+void GameSelectionWindow::onclick_button2()
+{
+    ChooseGame(SpaceGame);
+}
+
+void GameSelectionWindow::ChooseGame(int gameType)
+{
+    if (!keyPicker)
+        return;
+    hide();
+    keyPicker->SetGameType(gameType);
+    keyPicker->show();
+}
+
+void GameSelectionWindow::ReturnFrKbMap(bool started, QStringList keys, int)
+{
+    if (!started) {
+        emit showHarfixmain();
+        show();
+        return;
+    }
+
+    int gameType = 0;
+    if (keyPicker) {
+        gameType = keyPicker->GameType();
+        // This runs inside the picker's own start-button handler: it is freed once that handler has returned.
+        keyPicker->hide();
+        keyPicker->deleteLater();
+    }
+    // The game's modal loop runs from the event loop, after the picker is gone.
+    QMetaObject::invokeMethod(
+        this, [this, gameType, keys] { RunGame(gameType, keys); }, Qt::QueuedConnection);
+}
+
+void GameSelectionWindow::RunGame(int gameType, const QStringList &keys)
+{
+    const auto closeLater = [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { close(); }, Qt::QueuedConnection);
+    };
+    if (gameType == FallingKeysGame) {
+        QPointer<game1> game = new game1(keys, nullptr);
+        if (game->exec() == 1) {
+            delete game.data();
+            closeLater();
+        }
+    } else if (gameType == SpaceGame) {
+        QPointer<GamespaceWindow> game = new GamespaceWindow(keys, nullptr);
+        if (game->exec() == 0) {
+            delete game.data();
+            closeLater();
+        }
+    }
+}
+
+void GameSelectionWindow::closeEvent(QCloseEvent *)
+{
+    done(1);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+#include <QPointer>
+#include <QStringList>
+
+class KeyBoardMap;
+class QCloseEvent;
+class QMouseEvent;
+class QPaintEvent;
+
+// The frameless speech-bubble popup below the start menu's Games button: it offers the two typing games, lets the
+// player choose the keys on the key picker and then runs the chosen game modally.
+class GameSelectionWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit GameSelectionWindow(int x, int y, QWidget *parent = nullptr);
+
+signals:
+    void showHarfixmain();
+
+public slots:
+    void ReturnFrKbMap(bool started, QStringList keys, int gameType);
+    void onclick_button1();
+    void onclick_button2();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void ChooseGame(int gameType);
+    void RunGame(int gameType, const QStringList &keys);
+
+    QPointer<KeyBoardMap> keyPicker;
+    bool dragging = false;
+    QPoint lastDragPos;
+};

@@ -1,0 +1,867 @@
+#include "app/harfixmain.h"
+#include "keyboard/keyboardmap.h"
+#include "storage/globals.h"
+#include "support/databases.h"
+#include "support/keyevents.h"
+#include "support/modalresponder.h"
+#include "support/testinit.h"
+#include "training/handview.h"
+#include "training/highlighter.h"
+#include "training/lessons.h"
+#include "training/practising.h"
+
+#include <QApplication>
+#include <QDesktopWidget>
+#include <QHash>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Scan codes of the PC Arabic layout's letters in the fixture text.
+constexpr int KeyTa = 36;   // ت, the US key J
+constexpr int KeyNun = 37;  // ن, K
+constexpr int KeyBa = 33;   // ب, F
+constexpr int KeySpace = 57;
+constexpr int KeyEnter = 28;
+
+QString sourceOf(int number)
+{
+    return QStringLiteral("add text of practise lesson %1 here in the translation file").arg(number);
+}
+
+QString encoded(const QString &line)
+{
+    QString result;
+    for (const QChar c : line)
+        result += c == QLatin1Char(' ') ? QStringLiteral(" ") : QStringLiteral("&#%1;").arg(c.unicode(), 4, 10, QLatin1Char('0'));
+    return result;
+}
+
+QString documentOf(const QStringList &lines)
+{
+    QString html = QStringLiteral("<html><head><style type=\"text/css\">p { white-space: pre-wrap; }</style></head><body>");
+    for (const QString &line : lines)
+        html += QStringLiteral("<p align=\"right\"><line>") + encoded(line) + QStringLiteral("</p>");
+    return html + QStringLiteral("</body></html>");
+}
+
+QStringList lettersOf(const QString &line)
+{
+    QStringList letters;
+    for (const QChar c : line)
+        letters.append(QString(c));
+    return letters;
+}
+
+// Answers the practice texts of context "practising" that a test sets; everything else goes to the installed
+// translation file.
+class TextTranslator : public QTranslator
+{
+public:
+    QHash<QString, QString> texts;
+
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
+        if (qstrcmp(context, "practising") == 0) {
+            const auto found = texts.constFind(QString::fromUtf8(sourceText));
+            if (found != texts.constEnd())
+                return *found;
+        }
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The three lines of the fixture text: a row of letters, a sentence of three words, a row of two letters.
+const QStringList FixtureLines = { QStringLiteral("تنت"), QStringLiteral("ب ت ن"), QStringLiteral("نت") };
+
+} // namespace
+
+class tst_practising : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void loadPractiseTextPreparesLines_data();
+    void loadPractiseTextPreparesLines();
+    void peekAndNumbersOutsideTheTextsTouchNoLines();
+    void shippedTextsShowEveryLetterWhereItIsMarked_data();
+    void shippedTextsShowEveryLetterWhereItIsMarked();
+
+    void keyPressesBeforeStartOnlyShowTheHint();
+    void typingMarksLettersAndShowsTheFingerOfAMistake();
+    void enterSkipsToTheNextLineAndCountsNothing();
+    void keysWithoutTheLetterConsumeItAsWrong_data();
+    void keysWithoutTheLetterConsumeItAsWrong();
+    void spaceReachesTheWindowOnReleaseWhileTheEditorHasFocus();
+    void lastLetterStopsAndAsksToTrainAgain_data();
+    void lastLetterStopsAndAsksToTrainAgain();
+    void startAfterTheEndAsksAgainInsteadOfIndexingPastIt();
+    void stopThenStartGoesOnAtTheSameLetter();
+    void aTextWithoutLinesSaysSoAndCannotStart();
+
+    void nextWalksUpToTheLastTextBeforeABlankOne();
+    void aWindowFromALessonLimitsOnlyItself();
+    void trainingButtonOpensFreePracticeAndCloseShowsTheMenu();
+    void closingAWindowFromALessonShowsTheLessonAndTheMenu();
+    void windowsArePlacedBesideEachOther();
+    void rightToLeftSwapsTheArrows();
+
+    void stopwatchShowsMinutesAndSeconds_data();
+    void stopwatchShowsMinutesAndSeconds();
+    void percentCorrectIsAnIntegerShare_data();
+    void percentCorrectIsAnIntegerShare();
+    void speedShowsFirstAtTheTwentyFirstMarkedTick();
+    void correctAndWrongLettersGatherPerKeyAndFinger();
+
+    void stopWritesTheResultRow();
+    void resultFieldsFollowTheFigures();
+    void aRepeatedResultIsNotWrittenAgain();
+
+private:
+    practising *newWindow(int number = 1, int limit = 0);
+    QStringList activityRows() const;
+    void useFixture() { m_texts.texts.insert(sourceOf(1), documentOf(FixtureLines)); }
+    QPushButton *button(practising *window, const char *name) const
+    {
+        return window->findChild<QPushButton *>(QLatin1String(name));
+    }
+    void type(practising *window, int scanCode) { tapKey(window, scanCode); }
+
+    QTemporaryDir m_dir;
+    QTranslator m_layout;
+    TextTranslator m_texts;
+    std::unique_ptr<ModalResponder> m_responder;
+    QList<QPointer<practising>> m_windows;
+};
+
+void tst_practising::initTestCase()
+{
+    initHarfixTest();
+    QVERIFY(m_layout.load(QStringLiteral(":/tr/lang/ar_en_us.qm")));
+    QCoreApplication::installTranslator(&m_layout);
+    QCoreApplication::installTranslator(&m_texts);
+    UsersDbPath = m_dir.filePath(QStringLiteral("Users.dB"));
+    QVERIFY(createUsersDatabase(UsersDbPath));
+    CurrentUserName = QStringLiteral("user1");
+}
+
+void tst_practising::init()
+{
+    // The layout's file, with the test's own practice texts searched first.
+    QCoreApplication::removeTranslator(&m_texts);
+    QCoreApplication::removeTranslator(&m_layout);
+    QCoreApplication::installTranslator(&m_layout);
+    QCoreApplication::installTranslator(&m_texts);
+    m_texts.texts.clear();
+    LastActivityKey.clear();
+    LessonPractiseKey.clear();
+    m_responder.reset(new ModalResponder);
+    readRows(UsersDbPath, QStringLiteral("DELETE FROM activitylog"));
+}
+
+void tst_practising::cleanup()
+{
+    for (const QPointer<practising> &window : qAsConst(m_windows)) {
+        if (window) {
+            window->close();
+            delete window.data();
+        }
+    }
+    m_windows.clear();
+    QCOMPARE(m_responder->pending(), 0);
+    m_responder.reset();
+}
+
+practising *tst_practising::newWindow(int number, int limit)
+{
+    auto *window = new practising(true, number, limit, nullptr);
+    m_windows.append(window);
+    return window;
+}
+
+QStringList tst_practising::activityRows() const
+{
+    return readRows(UsersDbPath, QStringLiteral("SELECT topic, log1, log2, log3, log4, log5, log6 FROM activitylog"));
+}
+
+void tst_practising::loadPractiseTextPreparesLines_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QList<QStringList>>("lines");
+    QTest::addColumn<QList<int>>("types");
+    QTest::addColumn<QStringList>("shown");
+
+    const QString p = QStringLiteral("<p align=\"right\"><line>");
+    QTest::newRow("row of letters is spaced")
+        << p + "&#1578;&#1606;&#1578;</p>" << QList<QStringList>({ lettersOf("تنت") }) << QList<int>({ 1 })
+        << QStringList({ "<line>ت ن ت </p>" });
+    QTest::newRow("three words stay as written")
+        << p + "&#1578; &#1606; &#1576;</p>" << QList<QStringList>({ lettersOf("ت ن ب") }) << QList<int>({ 0 })
+        << QStringList({ "<line>&#1578; &#1606; &#1576;</p>" });
+    QTest::newRow("two words are spaced, their blank too")
+        << p + "&#1578;&#1606; &#1576;</p>" << QList<QStringList>({ lettersOf("تن ب") }) << QList<int>({ 1 })
+        << QStringList({ "<line>ت ن   ب </p>" });
+    QTest::newRow("one letter") << p + "&#1590;</p>" << QList<QStringList>({ lettersOf("ض") }) << QList<int>({ 1 })
+                                << QStringList({ "<line>ض </p>" });
+    QTest::newRow("three- and five-digit references stay as written")
+        << p + "&#1578;&#160;&#12345;</p>" << QList<QStringList>({ lettersOf("ت&#160;&#12345;") })
+        << QList<int>({ 1 }) << QStringList();
+    QTest::newRow("two blanks become one, three leave two")
+        << p + "&#1578;  &#1606; &#1576;   &#1578;</p>" << QList<QStringList>({ lettersOf("ت ن ب  ت") })
+        << QList<int>({ 0 }) << QStringList();
+    QTest::newRow("font element and point size are removed")
+        << "<p align=\"right\" style=\"font-size:14.0pt;\"><font size=\"5\"><line>&#1578;&#1606;</font></p>"
+        << QList<QStringList>({ lettersOf("تن") }) << QList<int>({ 1 }) << QStringList({ "<line>ت ن </p>" });
+    QTest::newRow("identical rows are each spaced once")
+        << p + "&#1578;&#1606;</p>" + p + "&#1578;&#1606;</p>"
+        << QList<QStringList>({ lettersOf("تن"), lettersOf("تن") }) << QList<int>({ 1, 1 })
+        << QStringList({ "<line>ت ن </p><p align=\"right\"><line>ت ن </p>" });
+    QTest::newRow("no marker, no lines") << "<p>&#1578;&#1606;</p>" << QList<QStringList>() << QList<int>()
+                                         << QStringList();
+    QTest::newRow("single blank") << " " << QList<QStringList>() << QList<int>() << QStringList();
+}
+
+void tst_practising::loadPractiseTextPreparesLines()
+{
+    QFETCH(QString, document);
+    QFETCH(QList<QStringList>, lines);
+    QFETCH(QList<int>, types);
+    QFETCH(QStringList, shown);
+
+    practising *window = newWindow();
+    m_texts.texts.insert(sourceOf(5), document);
+    const QString html = window->LoadPractiseText(5);
+    QCOMPARE(window->LetterLines, lines);
+    QCOMPARE(window->LineTypes, types);
+    for (const QString &part : shown)
+        QVERIFY2(html.contains(part), qPrintable(html));
+    QVERIFY(!html.contains(QLatin1String("<font")));
+}
+
+void tst_practising::peekAndNumbersOutsideTheTextsTouchNoLines()
+{
+    practising *window = newWindow();
+    const QList<QStringList> lines = window->LetterLines;
+    QCOMPARE(lines.size(), 10);
+    QCOMPARE(window->LoadPractiseText(12, 1), QStringLiteral(" "));
+    QVERIFY(window->LoadPractiseText(2, 1).contains(QLatin1String("<line>&#")));
+    QCOMPARE(window->LetterLines, lines);
+
+    for (const int number : { 0, 34 }) {
+        QVERIFY(window->LoadPractiseText(number, 1).isEmpty());
+        QVERIFY(window->LoadPractiseText(number).isEmpty());
+        QVERIFY(window->LetterLines.isEmpty());
+    }
+    QCOMPARE(practising::DecodeHtmlEntities(QStringLiteral("&#1578;&#1578;x&#x62A;")),
+             QStringLiteral("تتx&#x62A;"));
+}
+
+void tst_practising::shippedTextsShowEveryLetterWhereItIsMarked_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QList<int>>("lineCounts");
+    QTest::addColumn<QList<int>>("typeOneCounts");
+
+    const QList<int> firstTwelve = { 10, 10, 10, 10, 10, 10, 10, 9, 21, 10, 8, 0 };
+    const QList<int> typeOne = { 10, 10, 10, 10, 10, 2, 1, 0, 0, 1, 0 };
+    QList<int> english = firstTwelve;
+    QList<int> arabic = firstTwelve;
+    QList<int> macintosh = firstTwelve;
+    macintosh[6] = 8;
+    for (int n = 13; n <= 33; ++n) {
+        english.append(0);
+        arabic.append(8);
+        macintosh.append(n == 13 ? 0 : 8);
+    }
+    QTest::newRow("English interface") << "ar_en_us" << english << typeOne;
+    QTest::newRow("Arabic interface") << "ar_ar_ar" << arabic << typeOne;
+    QTest::newRow("Macintosh layout") << "ar_ar_eg" << macintosh << typeOne;
+}
+
+void tst_practising::shippedTextsShowEveryLetterWhereItIsMarked()
+{
+    QFETCH(QString, file);
+    QFETCH(QList<int>, lineCounts);
+    QFETCH(QList<int>, typeOneCounts);
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/tr/lang/%1.qm").arg(file)));
+    QCoreApplication::removeTranslator(&m_texts);
+    QCoreApplication::removeTranslator(&m_layout);
+    QCoreApplication::installTranslator(&translator);
+    practising *window = newWindow();
+    const QStringList plainCaptions = window->KeyModel->CaptionList;
+    for (int number = 1; number <= practising::LastTextNumber; ++number) {
+        const QString where = QStringLiteral("%1 text %2").arg(file).arg(number);
+        const QString html = window->LoadPractiseText(number);
+        const QList<QStringList> lines = window->LetterLines;
+        QVERIFY2(lines.size() == lineCounts.at(number - 1), qPrintable(where));
+        if (number <= typeOneCounts.size())
+            QVERIFY2(window->LineTypes.count(1) == typeOneCounts.at(number - 1), qPrintable(where));
+
+        // Every non-empty block of the shown text is a marked line, and each letter is where its mark goes.
+        QTextDocument shown;
+        shown.setHtml(html);
+        QStringList blocks;
+        for (QTextBlock block = shown.begin(); block.isValid(); block = block.next())
+            if (!block.text().isEmpty())
+                blocks.append(block.text());
+        QVERIFY2(blocks.size() == lines.size(), qPrintable(where));
+        for (int line = 0; line < lines.size(); ++line) {
+            const int step = window->LineTypes.at(line) == 1 ? 2 : 1;
+            for (int k = 0; k < lines.at(line).size(); ++k) {
+                const QString letter = lines.at(line).at(k);
+                const QString at = QStringLiteral("%1 line %2 letter %3").arg(where).arg(line).arg(k);
+                QVERIFY2(blocks.at(line).mid(k * step, 1) == letter, qPrintable(at));
+                QVERIFY2(letter == QLatin1String(" ") || plainCaptions.contains(letter), qPrintable(at));
+            }
+        }
+    }
+    QVERIFY(window->LoadPractiseText(12, 1).trimmed().isEmpty());
+}
+
+void tst_practising::keyPressesBeforeStartOnlyShowTheHint()
+{
+    practising *window = newWindow();
+    type(window, KeyTa);
+    QCOMPARE(m_responder->count(), 1);
+    QCOMPARE(m_responder->last().title, QStringLiteral("Info"));
+    QCOMPARE(m_responder->last().text, QStringLiteral("Press start button to start training"));
+    QCOMPARE(window->LetterHighlighter->CorrectColumns.size() + window->LetterHighlighter->WrongColumns.size(), 0);
+    QCOMPARE(window->CurrentColumn, 0);
+}
+
+void tst_practising::typingMarksLettersAndShowsTheFingerOfAMistake()
+{
+    useFixture();
+    practising *window = newWindow();
+    QSignalSpy finger(window, &practising::SIGNAL_showhandinpop);
+    QSignalSpy shown(window, &practising::ShowHand);
+    button(window, "start_Btn_")->click();
+    Highlighter *marks = window->LetterHighlighter;
+    QCOMPARE(marks->CurrentColumns, QList<int>({ 0 }));
+
+    type(window, KeyTa);
+    QCOMPARE(marks->CorrectColumns, QList<int>({ 0 }));
+    QCOMPARE(marks->CurrentColumns, QList<int>({ 2 }));
+    QCOMPARE(window->LatencyCount[2][6], 1);
+
+    // ن (row 3, column 8) is the right middle finger's.
+    type(window, KeyBa);
+    QCOMPARE(marks->WrongColumns, QList<int>({ 2 }));
+    QCOMPARE(marks->WrongLines, QList<int>({ 0 }));
+    QCOMPARE(FingerWrongCount[1][2], 1);
+    QCOMPARE(finger.size(), 1);
+    QCOMPARE(finger.first(), QVariantList({ 1, 2 }));
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().first().toBool(), true);
+    QVERIFY(window->FingerWindow->isVisible());
+
+    // The last letter of the row moves to the next line; a correct letter hides the finger window again.
+    type(window, KeyTa);
+    QCOMPARE(window->CurrentLine, 1);
+    QCOMPARE(window->CurrentColumn, 0);
+    QCOMPARE(marks->CurrentLines, QList<int>({ 1 }));
+    QCOMPARE(marks->CurrentColumns, QList<int>({ 0 }));
+    QCOMPARE(shown.last().first().toBool(), false);
+    QVERIFY(!window->FingerWindow->isVisible());
+    QCOMPARE(window->LatencyCount[2][6], 2);
+    QCOMPARE(FingerCorrectCount[1][1], 2);
+}
+
+void tst_practising::enterSkipsToTheNextLineAndCountsNothing()
+{
+    useFixture();
+    practising *window = newWindow();
+    button(window, "start_Btn_")->click();
+    Highlighter *marks = window->LetterHighlighter;
+    type(window, KeyTa);
+    type(window, KeyEnter);
+    QCOMPARE(window->CurrentLine, 1);
+    QCOMPARE(window->CurrentColumn, 0);
+    QCOMPARE(marks->CorrectColumns.size(), 1);
+    QCOMPARE(marks->WrongColumns.size(), 0);
+    QCOMPARE(marks->CurrentLines, QList<int>({ 1 }));
+
+    type(window, KeyEnter);
+    QCOMPARE(window->CurrentLine, 2);
+    // On the last line Enter only moves the editor's cursor.
+    type(window, KeyEnter);
+    QCOMPARE(window->CurrentLine, 2);
+    QCOMPARE(window->CurrentColumn, 0);
+    QCOMPARE(marks->CurrentLines, QList<int>({ 2 }));
+    QVERIFY(window->Running);
+}
+
+void tst_practising::keysWithoutTheLetterConsumeItAsWrong_data()
+{
+    QTest::addColumn<int>("scanCode");
+    QTest::newRow("left Shift") << 42;
+    QTest::newRow("right Shift") << 54;
+    QTest::newRow("Ctrl") << 29;
+    QTest::newRow("Alt") << 56;
+    QTest::newRow("Backspace") << 14;
+    QTest::newRow("Esc") << 1;
+    QTest::newRow("Caps Lock") << 58;
+    QTest::newRow("arrow up") << 0x148;
+    QTest::newRow("key outside the table") << 0x146;
+}
+
+void tst_practising::keysWithoutTheLetterConsumeItAsWrong()
+{
+    QFETCH(int, scanCode);
+    useFixture();
+    practising *window = newWindow();
+    button(window, "start_Btn_")->click();
+    type(window, scanCode);
+    QCOMPARE(window->LetterHighlighter->WrongColumns, QList<int>({ 0 }));
+    QCOMPARE(window->CurrentColumn, 1);
+    QCOMPARE(window->LetterHighlighter->CurrentColumns, QList<int>({ 2 }));
+}
+
+void tst_practising::spaceReachesTheWindowOnReleaseWhileTheEditorHasFocus()
+{
+    useFixture();
+    practising *window = newWindow();
+    auto *editor = window->findChild<QTextBrowser *>(QStringLiteral("editor"));
+    button(window, "start_Btn_")->click();
+    type(window, KeyEnter);
+    type(window, KeyBa);
+    const int fingerPresses = FingerCorrectCount[1][1] + FingerCorrectCount[0][1];
+
+    // The read-only editor takes the Space press itself; its release reaches the window.
+    tapKey(editor, KeySpace, QStringLiteral(" "), Qt::Key_Space);
+    QCOMPARE(window->CurrentColumn, 2);
+    QCOMPARE(window->LetterHighlighter->CorrectColumns.size(), 2);
+    QCOMPARE(FingerCorrectCount[1][1] + FingerCorrectCount[0][1], fingerPresses);
+
+    // A second Space straight after only clears the handled-press flag.
+    tapKey(editor, KeySpace, QStringLiteral(" "), Qt::Key_Space);
+    QCOMPARE(window->CurrentColumn, 2);
+    tapKey(editor, KeySpace, QStringLiteral(" "), Qt::Key_Space);
+    QCOMPARE(window->CurrentColumn, 3);
+    QCOMPARE(window->LetterHighlighter->WrongColumns, QList<int>({ 2 }));
+}
+
+void tst_practising::lastLetterStopsAndAsksToTrainAgain_data()
+{
+    QTest::addColumn<bool>("again");
+    QTest::newRow("No") << false;
+    QTest::newRow("Yes") << true;
+}
+
+void tst_practising::lastLetterStopsAndAsksToTrainAgain()
+{
+    QFETCH(bool, again);
+    useFixture();
+    practising *window = newWindow();
+    button(window, "start_Btn_")->click();
+    m_responder->answerNext(again ? QMessageBox::Yes : QMessageBox::No);
+    for (const int key : { KeyTa, KeyNun, KeyTa, KeyBa, KeySpace, KeyTa, KeySpace, KeyNun, KeyNun, KeyTa })
+        type(window, key);
+
+    QCOMPARE(m_responder->count(), 1);
+    QCOMPARE(m_responder->last().text, QStringLiteral("Practise lesson finished, do you want to retrain it?"));
+    QCOMPARE(activityRows().size(), 1);
+    Highlighter *marks = window->LetterHighlighter;
+    if (again) {
+        QVERIFY(window->Running);
+        QVERIFY(!button(window, "start_Btn_")->isEnabled());
+        QCOMPARE(marks->CorrectColumns.size(), 0);
+        QCOMPARE(marks->CurrentColumns, QList<int>({ 0 }));
+        QCOMPARE(marks->CurrentLines, QList<int>({ 0 }));
+        QCOMPARE(window->CurrentLine, 0);
+        QCOMPARE(window->SecondsCount, 0);
+        type(window, KeyTa);
+        QCOMPARE(marks->CorrectColumns, QList<int>({ 0 }));
+    } else {
+        QVERIFY(!window->Running);
+        QVERIFY(button(window, "start_Btn_")->isEnabled());
+        QVERIFY(!button(window, "stop_Btn")->isEnabled());
+        QCOMPARE(marks->CorrectColumns.size(), 10);
+        QCOMPARE(marks->CurrentColumns.size(), 0);
+    }
+}
+
+void tst_practising::startAfterTheEndAsksAgainInsteadOfIndexingPastIt()
+{
+    m_texts.texts.insert(sourceOf(1), documentOf({ QStringLiteral("تن") }));
+    practising *window = newWindow();
+    button(window, "start_Btn_")->click();
+    m_responder->answerNext(QMessageBox::No);
+    type(window, KeyTa);
+    type(window, KeyNun);
+    QCOMPARE(m_responder->count(), 1);
+
+    button(window, "start_Btn_")->click();
+    m_responder->answerNext(QMessageBox::No);
+    type(window, KeyTa);
+    QCOMPARE(m_responder->count(), 2);
+    QCOMPARE(m_responder->last().text, QStringLiteral("Practise lesson finished, do you want to retrain it?"));
+    QCOMPARE(window->CurrentColumn, 2);
+    QVERIFY(!window->Running);
+
+    button(window, "start_Btn_")->click();
+    m_responder->answerNext(QMessageBox::Yes);
+    type(window, KeyEnter);
+    QCOMPARE(m_responder->count(), 3);
+    QVERIFY(window->Running);
+    QCOMPARE(window->CurrentColumn, 0);
+}
+
+void tst_practising::stopThenStartGoesOnAtTheSameLetter()
+{
+    useFixture();
+    practising *window = newWindow();
+    button(window, "start_Btn_")->click();
+    type(window, KeyTa);
+    type(window, KeyNun);
+    window->timercount();
+    window->timercount();
+    button(window, "stop_Btn")->click();
+    QVERIFY(!window->Running);
+    QCOMPARE(activityRows().size(), 1);
+
+    button(window, "start_Btn_")->click();
+    QCOMPARE(window->CurrentColumn, 2);
+    QCOMPARE(window->SecondsCount, 2);
+    Highlighter *marks = window->LetterHighlighter;
+    // The first letter is marked current once more; the other marks stay.
+    QCOMPARE(marks->CorrectColumns, QList<int>({ 2 }));
+    QCOMPARE(marks->CurrentColumns.size(), 2);
+    type(window, KeyTa);
+    QCOMPARE(marks->CorrectColumns, QList<int>({ 2, 4 }));
+    QCOMPARE(window->CurrentLine, 1);
+}
+
+void tst_practising::aTextWithoutLinesSaysSoAndCannotStart()
+{
+    const QString notice = QStringLiteral("This practice text has no letters to type.");
+    practising *window = newWindow(12, 12);
+    QVERIFY(window->LetterLines.isEmpty());
+    auto *editor = window->findChild<QTextBrowser *>(QStringLiteral("editor"));
+    QVERIFY(editor->toPlainText().contains(notice));
+
+    button(window, "start_Btn_")->click();
+    QCOMPARE(m_responder->count(), 1);
+    QCOMPARE(m_responder->last().text, notice);
+    QVERIFY(!window->Running);
+    QVERIFY(button(window, "start_Btn_")->isEnabled());
+    type(window, KeyTa);
+    QCOMPARE(m_responder->count(), 2);
+    QCOMPARE(m_responder->last().text, notice);
+    QCOMPARE(activityRows().size(), 0);
+}
+
+void tst_practising::nextWalksUpToTheLastTextBeforeABlankOne()
+{
+    practising *window = newWindow();
+    QPushButton *previous = button(window, "previous_Btn");
+    QPushButton *next = button(window, "next_Btn");
+    QVERIFY(!previous->isEnabled());
+    QVERIFY(next->isEnabled());
+    int steps = 0;
+    while (next->isEnabled() && steps < 40) {
+        next->click();
+        ++steps;
+    }
+    QCOMPARE(window->TextNumber, 11);
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lessonnumber"))->text(), QStringLiteral("11"));
+    QCOMPARE(window->LetterLines.size(), 8);
+    QVERIFY(previous->isEnabled());
+
+    while (previous->isEnabled())
+        previous->click();
+    QCOMPARE(window->TextNumber, 1);
+    QVERIFY(next->isEnabled());
+}
+
+void tst_practising::aWindowFromALessonLimitsOnlyItself()
+{
+    practising *fromLesson = newWindow(7, 7);
+    QVERIFY(PractiseFromLesson);
+    QVERIFY(!button(fromLesson, "next_Btn")->isEnabled());
+    QVERIFY(!button(fromLesson, "previous_Btn")->isEnabled());
+    QCOMPARE(fromLesson->LetterLines.size(), 10);
+    fromLesson->close();
+
+    practising *free = newWindow();
+    QVERIFY(!PractiseFromLesson);
+    for (int i = 0; i < 7; ++i)
+        button(free, "next_Btn")->click();
+    QCOMPARE(free->TextNumber, 8);
+    QVERIFY(button(free, "next_Btn")->isEnabled());
+}
+
+void tst_practising::trainingButtonOpensFreePracticeAndCloseShowsTheMenu()
+{
+    auto *menu = new HarfixMain(nullptr);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    StartMenuWindow = menu;
+    menu->show();
+    menu->findChild<QPushButton *>(QStringLiteral("training"))->click();
+    QVERIFY(!menu->isVisible());
+
+    practising *window = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *candidate = qobject_cast<practising *>(widget))
+            if (candidate->isVisible())
+                window = candidate;
+    QVERIFY(window);
+    m_windows.append(window);
+    QCOMPARE(window->TextNumber, 1);
+    QCOMPARE(window->PractiseTextLimit, practising::LastTextNumber);
+    QVERIFY(!PractiseFromLesson);
+
+    window->close();
+    QVERIFY(menu->isVisible());
+    QVERIFY(!window->FingerWindow);
+    delete menu;
+}
+
+void tst_practising::closingAWindowFromALessonShowsTheLessonAndTheMenu()
+{
+    HarfixMain menu(nullptr);
+    Lessons lessons(nullptr);
+    StartMenuWindow = &menu;
+    LessonsWindow = &lessons;
+    practising *window = newWindow(3, 3);
+    window->show();
+    window->close();
+    QVERIFY(lessons.isVisible());
+    QVERIFY(menu.isVisible());
+    QVERIFY(window->Closing);
+    QVERIFY(!window->isVisible());
+    StartMenuWindow = nullptr;
+    LessonsWindow = nullptr;
+}
+
+void tst_practising::windowsArePlacedBesideEachOther()
+{
+    QCOMPARE(practising::FingerWindowPosition(QSize(1920, 1080)), QPoint(414, 223));
+    QCOMPARE(practising::PractiseWindowPosition(QSize(1920, 1080)), QPoint(650, 223));
+    practising *window = newWindow();
+    const QSize desktop = QApplication::desktop()->size();
+    QCOMPARE(window->pos(), practising::PractiseWindowPosition(desktop));
+    QCOMPARE(window->FingerWindow->pos(), practising::FingerWindowPosition(desktop));
+    QCOMPARE(window->FingerWindow->size(), QSize(220, 240));
+    QCOMPARE(window->size(), QSize(822, 633));
+}
+
+void tst_practising::rightToLeftSwapsTheArrows()
+{
+    const auto iconImage = [](const QIcon &icon) { return icon.pixmap(64, 64).toImage(); };
+    const QImage left = iconImage(QIcon(QStringLiteral(":/images/icons/navigate-left-icon.png")));
+    const QImage right = iconImage(QIcon(QStringLiteral(":/images/icons/navigate-right-icon.png")));
+    QVERIFY(left != right);
+
+    practising *leftToRight = newWindow();
+    QCOMPARE(iconImage(button(leftToRight, "previous_Btn")->icon()), left);
+    QCOMPARE(iconImage(button(leftToRight, "next_Btn")->icon()), right);
+
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    practising *rightToLeft = newWindow();
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(iconImage(button(rightToLeft, "previous_Btn")->icon()), right);
+    QCOMPARE(iconImage(button(rightToLeft, "next_Btn")->icon()), left);
+}
+
+void tst_practising::stopwatchShowsMinutesAndSeconds_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<bool>("colon");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("start") << 0 << true << "00:00";
+    QTest::newRow("one hour, two minutes, five seconds") << 3725 << true << "02:05";
+    QTest::newRow("odd second blinks the colon") << 3725 << false << "02 05";
+    QTest::newRow("last second of a minute") << 59 << true << "00:59";
+}
+
+void tst_practising::stopwatchShowsMinutesAndSeconds()
+{
+    QFETCH(int, seconds);
+    QFETCH(bool, colon);
+    QFETCH(QString, text);
+    QCOMPARE(practising::StopwatchText(seconds, colon), text);
+}
+
+void tst_practising::percentCorrectIsAnIntegerShare_data()
+{
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<int>("wrong");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("8 and 2") << 8 << 2 << 80;
+    QTest::newRow("2 and 1") << 2 << 1 << 66;
+    QTest::newRow("none wrong") << 3 << 0 << 100;
+}
+
+void tst_practising::percentCorrectIsAnIntegerShare()
+{
+    QFETCH(int, correct);
+    QFETCH(int, wrong);
+    QFETCH(int, percent);
+    practising *window = newWindow();
+    for (int i = 0; i < correct; ++i)
+        window->LetterHighlighter->AddCorrectMark(0, i);
+    for (int i = 0; i < wrong; ++i)
+        window->LetterHighlighter->AddWrongMark(1, i);
+    window->timercount();
+    QCOMPARE(window->findChild<QLCDNumber *>(QStringLiteral("lcdcorrect"))->intValue(), percent);
+}
+
+void tst_practising::speedShowsFirstAtTheTwentyFirstMarkedTick()
+{
+    practising *window = newWindow();
+    auto *speed = window->findChild<QLCDNumber *>(QStringLiteral("lcdspeed"));
+    auto *correct = window->findChild<QLCDNumber *>(QStringLiteral("lcdcorrect"));
+
+    // Ticks without marks move only the stopwatch.
+    for (int i = 0; i < 3; ++i)
+        window->timercount();
+    QCOMPARE(window->SecondsCount, 3);
+    QCOMPARE(window->RingIndex, 0);
+    QCOMPARE(correct->intValue(), 0);
+
+    for (int tick = 1; tick <= 21; ++tick) {
+        window->LetterHighlighter->AddCorrectMark(0, tick);
+        window->timercount();
+        if (tick == 20)
+            QCOMPARE(speed->intValue(), 0);
+    }
+    QCOMPARE(speed->intValue(), 60);
+    QVERIFY(window->RingWrapped);
+    QCOMPARE(window->SecondsCount, 24);
+
+    // Two letters a second from then on: the speed climbs by three letters a minute per second.
+    for (int tick = 0; tick < 5; ++tick) {
+        window->LetterHighlighter->AddCorrectMark(1, 2 * tick);
+        window->LetterHighlighter->AddCorrectMark(1, 2 * tick + 1);
+        window->timercount();
+    }
+    QCOMPARE(speed->intValue(), 75);
+}
+
+void tst_practising::correctAndWrongLettersGatherPerKeyAndFinger()
+{
+    FingerWrongCount[0][3] = 5;
+    FingerCorrectCount[1][1] = 5;
+    practising *window = newWindow();
+    QCOMPARE(FingerWrongCount[0][3], 0);
+    QCOMPARE(FingerCorrectCount[1][1], 0);
+
+    window->LetterClock.start();
+    window->RecordCorrectLetter(QStringLiteral("R3_7"), 3, 7, QStringLiteral("ت"));
+    window->RecordCorrectLetter(QStringLiteral("R3_7"), 3, 7, QStringLiteral("ت"));
+    QCOMPARE(window->LatencyCount[2][6], 2);
+    QCOMPARE(FingerCorrectCount[1][1], 2);
+    QVERIFY(window->FingerLatencySum[1][1] >= 0);
+
+    // The blank has no cell and no finger.
+    window->RecordCorrectLetter(QString(), 0, 0, QStringLiteral(" "));
+    int cells = 0;
+    for (const auto &row : window->LatencyCount)
+        for (const int count : row)
+            cells += count;
+    QCOMPARE(cells, 2);
+    QCOMPARE(FingerCorrectCount[0][0] + FingerCorrectCount[1][0], 0);
+
+    window->RecordWrongLetter(0, 3);
+    QCOMPARE(FingerWrongCount[0][3], 1);
+}
+
+void tst_practising::stopWritesTheResultRow()
+{
+    useFixture();
+    practising *window = newWindow();
+    button(window, "start_Btn_")->click();
+    type(window, KeyTa);
+    type(window, KeyBa);
+    button(window, "stop_Btn")->click();
+
+    const QStringList rows = activityRows();
+    QCOMPARE(rows.size(), 1);
+    const QStringList fields = rows.first().split(QLatin1Char('|'));
+    QCOMPARE(fields.size(), 7);
+    QCOMPARE(fields.at(0), QStringLiteral("Practise"));
+    QCOMPARE(fields.at(1), QStringLiteral("1"));
+    QCOMPARE(fields.at(2).split(QLatin1Char(' ')).size(), 4);
+    const QStringList latency = fields.at(3).split(QLatin1Char(' '));
+    QCOMPARE(latency.size(), 48);
+    QCOMPARE(latency.count(QStringLiteral("0")) >= 47, true);
+    QCOMPARE(fields.at(4).split(QLatin1Char(' ')).size(), 16);
+    // Right index finger: one correct press, no wrong one.
+    QCOMPARE(fields.at(4).split(QLatin1Char(' ')).at(12), QStringLiteral("1"));
+    QCOMPARE(fields.at(5), QString());
+    QCOMPARE(fields.at(6), QString());
+    QCOMPARE(LastActivityKey.left(11), QStringLiteral("Practise 1 "));
+}
+
+void tst_practising::resultFieldsFollowTheFigures()
+{
+    practising *window = newWindow();
+    window->LetterLines.clear();
+    for (int line = 0; line < 10; ++line)
+        window->LetterLines.append(QVector<QString>(20, QStringLiteral("ت")).toList());
+    for (int i = 0; i < 5; ++i)
+        window->LetterHighlighter->AddWrongMark(0, i);
+    window->SecondsCount = 42;
+    window->LatencySum[0][0] = 1000;
+    window->LatencyCount[0][0] = 3;
+    window->LatencySum[3][10] = 250;
+    window->LatencyCount[3][10] = 1;
+    window->FingerLatencySum[0][1] = 300;
+    FingerCorrectCount[0][1] = 3;
+    FingerWrongCount[0][1] = 1;
+    FingerWrongCount[1][4] = 2;
+    window->LogPractiseResults();
+
+    const QStringList fields = activityRows().value(0).split(QLatin1Char('|'));
+    QCOMPARE(fields.value(2), QStringLiteral("42 0 0 2.38095"));
+    const QStringList latency = fields.value(3).split(QLatin1Char(' '));
+    QCOMPARE(latency.first(), QStringLiteral("333"));
+    QCOMPARE(latency.last(), QStringLiteral("250"));
+    QCOMPARE(fields.value(4), QStringLiteral("100 0 0 0 0 0 0 0 0.75 0 0 0 0 0 0 0"));
+}
+
+void tst_practising::aRepeatedResultIsNotWrittenAgain()
+{
+    practising *free = newWindow();
+    free->LogPractiseResults();
+    free->LogPractiseResults();
+    QCOMPARE(activityRows().size(), 1);
+    free->SecondsCount = 1;
+    free->LogPractiseResults();
+    QCOMPARE(activityRows().size(), 2);
+
+    // A window from a lesson compares with its own last key and leaves the shared one alone.
+    practising *fromLesson = newWindow(1, 1);
+    fromLesson->LogPractiseResults();
+    QCOMPARE(activityRows().size(), 3);
+    QCOMPARE(LessonPractiseKey.left(11), QStringLiteral("Practise 1 "));
+    const QString sharedKey = LastActivityKey;
+    fromLesson->LogPractiseResults();
+    QCOMPARE(activityRows().size(), 3);
+    QCOMPARE(LastActivityKey, sharedKey);
+}
+
+QTEST_MAIN(tst_practising)
+#include "tst_practising.moc"

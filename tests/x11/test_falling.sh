@@ -1,0 +1,82 @@
+# The falling-keys game in a real X session: log in, open Games, choose the falling-keys game, pick two keys on the
+# key picker and start; after the intro type the keys of the falling discs and see the score rise; close the game
+# and see the popup gone and the start menu still there.
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/lib.sh"
+
+# window_sized WxH: prints the id of the program's visible window with that client size, if there is one.
+window_sized() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
+        if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $1\$"; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# score_digits WINDOW: a fingerprint of the pixels of the game's score display.
+score_digits() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    /usr/bin/python3 "$here/region_hash.py" $((X + 666)) $((Y + 8)) 69 40
+}
+
+start_xvfb
+start_app
+login=$(wait_window Login)
+password=$(sed -n 's/.*HARFIX_DEFAULT_PASSWORD "\(.*\)".*/\1/p' "$(dirname "$HARFIX_BIN")/harfixconfig.h")
+focus_window "$login"
+xdotool type --delay 30 "$password"
+xdotool key Return
+menu=$(wait_window "Harfix Start Menu")
+
+# The Games button is the right-most of the three in the English interface.
+xdotool mousemove --window "$menu" 600 45 click 1
+popup=""
+for _ in $(seq 100); do
+    popup=$(window_sized 508x204 || true)
+    [ -n "$popup" ] && break
+    sleep 0.1
+done
+[ -n "$popup" ] || fail "no game-selection popup after clicking Games"
+
+# The falling-keys picture button.
+xdotool mousemove --window "$popup" 242 122 click 1
+picker=$(wait_window "Letter Selection Window")
+window_sized 508x204 >/dev/null && fail "the popup stays shown beside the key picker"
+# The home-row keys A and S ("ش" and "س"), then Start.
+xdotool mousemove --window "$picker" 110 138 click 1
+sleep 0.2
+xdotool mousemove --window "$picker" 144 138 click 1
+sleep 0.2
+xdotool mousemove --window "$picker" 669 203 click 1
+
+game=$(wait_window "Kids Game")
+wait_gone "Letter Selection Window"
+focus_window "$game"
+# The intro spells "typing-game" for 4.4 s; then the first disc falls.
+sleep 5
+before=$(score_digits "$game")
+for _ in $(seq 24); do
+    xdotool key a s
+    sleep 0.25
+done
+sleep 0.5
+after=$(score_digits "$game")
+[ "$before" != "$after" ] || fail "the score display did not change after typing the falling keys"
+
+/usr/bin/python3 "$here/close_window.py" "$game"
+wait_gone "Kids Game"
+sleep 0.5
+window_sized 508x204 >/dev/null && fail "the popup is shown again after the game"
+wait_window "Harfix Start Menu" 2 >/dev/null
+kill -0 "$APP_PID" || fail "the program ended with the game"
+
+/usr/bin/python3 "$here/close_window.py" "$menu"
+login=$(wait_window Login)
+/usr/bin/python3 "$here/close_window.py" "$login"
+# Not in a command substitution: only this shell can wait for the program.
+wait_exit >"$HARFIX_SCRATCH/exit_code"
+[ "$(cat "$HARFIX_SCRATCH/exit_code")" = 0 ] || fail "the program ended with code $(cat "$HARFIX_SCRATCH/exit_code")"
+echo "PASS"

@@ -1,0 +1,92 @@
+# Free practice in a real X session: log in, press Training, Start, type the first line of text 1 on the physical
+# keys (J is ت, K is ن on the PC Arabic layout) with one wrong key, which brings up the finger window, then Stop,
+# and read the "Practise" row of the activity log.
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/lib.sh"
+
+# A failure also shows the end of the program's output.
+fail() {
+    echo "FAIL: $*" >&2
+    tail -n 5 "$HARFIX_SCRATCH/app.log" >&2 2>/dev/null || true
+    exit 1
+}
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
+
+# Finger window: the only other window of the program with this size, left of the practice window.
+finger_window_shown() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+        xdotool getwindowgeometry "$w" | grep -q "Geometry: 220x240" && return 0
+    done
+    return 1
+}
+
+# The window is shown first and moved beside the practice window right after, so its place is read once it
+# has settled.
+finger_window_placed() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+        xdotool getwindowgeometry "$w" | grep -q "Geometry: 220x240" || continue
+        xdotool getwindowgeometry "$w" | grep -q "Position: 414,223 " && return 0
+    done
+    return 1
+}
+
+start_xvfb
+start_app
+login=$(wait_window Login)
+password=$(sed -n 's/.*HARFIX_DEFAULT_PASSWORD "\(.*\)".*/\1/p' "$(dirname "$HARFIX_BIN")/harfixconfig.h")
+focus_window "$login"
+xdotool type --delay 30 "$password"
+xdotool key Return
+menu=$(wait_window "Harfix Start Menu")
+sleep 0.3
+
+# The Training button is the middle one of the start menu's three.
+xdotool mousemove --window "$menu" 443 40 click 1
+practice=$(wait_window Dialog)
+wait_gone "Harfix Start Menu"
+sleep 0.3
+geometry=$(xdotool getwindowgeometry "$practice")
+echo "$geometry" | grep -q "Position: 650,223 " || fail "practice window not at (650, 223): $geometry"
+
+# Start, the fourth button below the text.
+xdotool mousemove --window "$practice" 405 544 click 1
+sleep 0.3
+focus_window "$practice"
+finger_window_shown && fail "finger window shown before any mistake"
+
+# Text 1, line 1: eight ت, eight ن, then ت ن ت ن. The second key is F (ب) instead of J.
+xdotool key --delay 60 j f
+for _ in $(seq 20); do finger_window_shown && break; sleep 0.1; done
+finger_window_shown || fail "no finger window after a wrong key"
+for _ in $(seq 20); do finger_window_placed && break; sleep 0.1; done
+finger_window_placed || fail "finger window not at (414, 223)"
+xdotool key --delay 60 j j j j j j k k k k k k k k j k j k
+
+# Stop, the second button, after a tick has counted the last letters.
+sleep 1.2
+xdotool mousemove --window "$practice" 175 544 click 1
+for _ in $(seq 50); do
+    [ "$(sql "select count(*) from activitylog where topic = 'Practise'")" = 1 ] && break
+    sleep 0.1
+done
+row=$(sql "select log1, log2, log3, log4, log5, log6 from activitylog where topic = 'Practise'")
+[ -n "$row" ] || fail "no Practise row"
+IFS='|' read -r log1 log2 log3 log4 log5 log6 <<<"$row"
+[ "$log1" = 1 ] || fail "log1 is '$log1'"
+[ "$(wc -w <<<"$log2")" = 4 ] || fail "log2 is '$log2'"
+read -r -a cells <<<"$log3"
+[ "${#cells[@]}" = 48 ] || fail "log3 holds ${#cells[@]} numbers: $log3"
+# Row 3 starts at index 25 (13 + 12): J (R3_7) and K (R3_8) were typed, F (R3_4) never correctly.
+[ "${cells[31]}" != 0 ] || fail "no latency for J: $log3"
+[ "${cells[32]}" != 0 ] || fail "no latency for K: $log3"
+[ "${cells[28]}" = 0 ] || fail "latency for F: $log3"
+[ "$(wc -w <<<"$log4")" = 16 ] || fail "log4 is '$log4'"
+[ -z "$log5$log6" ] || fail "log5 and log6 are not empty: $log5 $log6"
+# 19 of 20 letters right: 95 per cent correct in the summary.
+[ "$(cut -d' ' -f3 <<<"$log2")" = 95 ] || fail "per cent correct in '$log2'"
+
+/usr/bin/python3 "$here/close_window.py" "$practice"
+wait_window "Harfix Start Menu" >/dev/null
+echo "PASS"

@@ -1,0 +1,125 @@
+#include "training/handview.h"
+
+#include "keyboard/fingers.h"
+
+#include <QBrush>
+#include <QCloseEvent>
+#include <QColor>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPen>
+#include <QPixmap>
+#include <QPoint>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString HandPicture = QStringLiteral(":/images/hand3d1s.jpg");
+// Fingertips of index, middle, ring and little finger, in units of the scale factors below.
+constexpr QPoint Fingertips[4] = { { 150, 93 }, { 300, 98 }, { 420, 147 }, { 534, 198 } };
+constexpr int HorizontalScale = 600;
+constexpr int VerticalScale = 800;
+constexpr int DotSize = 20;
+constexpr int DotMargin = 18;
+
+} // namespace
+
+HandView::HandView(QWidget *parent, int x, int y, int w, int h)
+    : QWidget(parent)
+{
+    setGeometry(QRect(x, y, w, h));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlags((windowFlags() & ~Qt::WindowMaximizeButtonHint) | Qt::CustomizeWindowHint);
+
+    auto *layout = new QVBoxLayout;
+    Scene = new QGraphicsScene(this);
+    View = new QGraphicsView(Scene);
+    View->setFocusPolicy(Qt::NoFocus);
+    auto *label = new QLabel(tr("Finger for last mistake"), this);
+    label->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(label);
+    layout->addWidget(View);
+    setLayout(layout);
+}
+
+void HandView::SLOT_showhandinpop(int side, int finger)
+{
+    if (finger == 0)
+        return;
+    DrawHand(HandPicture, side, finger, View, Scene);
+}
+
+void HandView::DrawHand(const QString &picture, int side, int finger, QGraphicsView *view, QGraphicsScene *scene)
+{
+    const bool leftHand = side == -1;
+    QImage image = QImage(picture).convertToFormat(QImage::Format_RGB32);
+    if (leftHand)
+        image = image.mirrored(true, false);
+    scene->addPixmap(QPixmap::fromImage(image));
+    const int viewWidth = view->width();
+    view->fitInView(0, 0, viewWidth, view->height(), Qt::KeepAspectRatio);
+    view->setScene(scene);
+
+    if (finger < 1 || finger > 4)
+        return;
+    const int pictureWidth = image.width();
+    const int pictureHeight = image.height();
+    // A missing picture, or one too large for the factors, would make a factor 0: then no dot is drawn.
+    if (pictureWidth <= 0 || pictureHeight <= 0 || pictureWidth > HorizontalScale
+        || pictureHeight > VerticalScale)
+        return;
+    const int rx = HorizontalScale / pictureWidth;
+    const int ry = VerticalScale / pictureHeight;
+    const int xoff = (viewWidth - pictureWidth) * rx + DotMargin;
+    const QPoint tip = Fingertips[finger - 1];
+    const int top = tip.y() / ry;
+    const int left = leftHand ? pictureWidth - tip.x() / rx : tip.x() / rx - xoff;
+    scene->addEllipse(left, top, DotSize, DotSize, QPen(Qt::black, 1),
+                      QBrush(QColor(FingerColours.at(finger)), Qt::SolidPattern));
+}
+
+void HandView::Show(bool visible)
+{
+    if (visible) {
+        show();
+        emit handwindowvisiblestate(true);
+    } else {
+        hide();
+        emit handwindowvisiblestate(false);
+    }
+}
+
+void HandView::moveit(int x, int y)
+{
+    move(x, y);
+}
+
+void HandView::CloseHand()
+{
+    delete this;
+}
+
+void HandView::keyPressEvent(QKeyEvent *event)
+{
+    event->ignore();
+}
+
+void HandView::keyReleaseEvent(QKeyEvent *event)
+{
+    event->ignore();
+}
+
+void HandView::focusInEvent(QFocusEvent *event)
+{
+    Q_UNUSED(event)
+}
+
+void HandView::closeEvent(QCloseEvent *event)
+{
+    emit IGetDestroyed();
+    event->accept();
+}
