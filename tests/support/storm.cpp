@@ -59,11 +59,9 @@ Storm::Storm(quint32 seed, QWidget *window)
     : random(seed)
     , window(window)
 {
+    // Windows that are there already, shown or hidden, are the program's own business, not the storm's.
     const QWidgetList tops = QApplication::topLevelWidgets();
-    for (QWidget *top : tops) {
-        if (top->isVisible())
-            knownWindows.insert(top);
-    }
+    knownWindows = QSet<QWidget *>(tops.begin(), tops.end());
 }
 
 bool Storm::run(int keyEvents, int clicks)
@@ -303,11 +301,15 @@ void StormBench::cleanup()
 void StormBench::cleanupTestCase()
 {
     deliverDeferredDeletes();
+    // Deleting one window may delete others (a practice window takes its finger window along).
+    QList<QPointer<QWidget>> later;
     const QWidgetList tops = QApplication::topLevelWidgets();
     for (QWidget *top : tops) {
         if (!windowsBefore.contains(top) && !top->parentWidget())
-            delete top;
+            later.append(top);
     }
+    for (const QPointer<QWidget> &top : later)
+        delete top.data();
     delete login;
     responder.reset();
 }
