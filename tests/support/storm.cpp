@@ -225,9 +225,15 @@ void Storm::tidy()
 {
     while (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
+    // Closing one window may delete others (a practice window's finger window goes with it).
+    QList<QPointer<QWidget>> opened;
     const QWidgetList tops = QApplication::topLevelWidgets();
     for (QWidget *top : tops) {
-        if (top->isVisible() && top != window && !knownWindows.contains(top)) {
+        if (top != window && !knownWindows.contains(top))
+            opened.append(top);
+    }
+    for (const QPointer<QWidget> &top : opened) {
+        if (top && top->isVisible()) {
             top->close();
             ++windowsClosed;
         }
