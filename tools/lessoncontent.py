@@ -568,8 +568,9 @@ LESSONS = {
             "Punctuation makes a text clear to its reader. The full stop ends a sentence, the comma separates "
             "the parts of a sentence, the semicolon separates two sentences that belong together, and the "
             "question mark ends a question.",
-            "The Arabic comma, semicolon and question mark (، ؛ ؟) are shaped differently from the English ones "
-            "(, ; ?). Use the Arabic keys shown in the table.",
+            # Left-to-right marks keep the three signs in the order of the English ones.
+            "The Arabic comma, semicolon and question mark (،\u200e ؛\u200e ؟) are shaped differently from the "
+            "English ones (, ; ?). Use the Arabic keys shown in the table.",
         ],
         intro_ar=[
             "علامات الترقيم تجعل النص واضحًا لقارئه. النقطة تنهي الجملة، والفاصلة تفصل بين أجزاء الجملة، "

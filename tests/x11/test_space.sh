@@ -14,19 +14,11 @@ KEYS="a s d f g h j k l semicolon apostrophe backslash q w e r t y u i o p brack
       z x c v b n m comma period slash grave 1 2 3 4 5 6 7 8 9 0 minus equal"
 
 # score_digits WINDOW: a fingerprint of the pixels of the game's score label.
-score_digits() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    /usr/bin/python3 "$here/region_hash.py" $((X + 143)) $((Y + 13)) 105 25
-}
+score_digits() { region_hash "$1" 143 13 105 25; }
 
 start_xvfb
 start_app
-login=$(wait_window Login)
-password=$(sed -n 's/.*HARFIX_DEFAULT_PASSWORD "\(.*\)".*/\1/p' "$(dirname "$HARFIX_BIN")/harfixconfig.h")
-focus_window "$login"
-xdotool type --delay 30 "$password"
-xdotool key Return
-menu=$(wait_window "Harfix Start Menu")
+menu=$(log_in)
 
 # The Lessons button fills the left part of the menu.
 xdotool mousemove --window "$menu" 100 50 click 1

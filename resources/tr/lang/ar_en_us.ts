@@ -1217,7 +1217,7 @@ p, li { white-space: pre-wrap; }
 &lt;body style=&quot;font-size:12pt;&quot;&gt;
 &lt;h2&gt;Lesson 18: punctuation, the full stop, the comma and the semicolon&lt;/h2&gt;
 &lt;p&gt;Punctuation makes a text clear to its reader. The full stop ends a sentence, the comma separates the parts of a sentence, the semicolon separates two sentences that belong together, and the question mark ends a question.&lt;/p&gt;
-&lt;p&gt;The Arabic comma, semicolon and question mark (، ؛ ؟) are shaped differently from the English ones (, ; ?). Use the Arabic keys shown in the table.&lt;/p&gt;
+&lt;p&gt;The Arabic comma, semicolon and question mark (،‎ ؛‎ ؟) are shaped differently from the English ones (, ; ?). Use the Arabic keys shown in the table.&lt;/p&gt;
 &lt;p&gt;This is the last lesson. Your fingers now know the letters, the marks and the punctuation of Arabic. Keep practising with the practice texts and the games until your typing is fast and sure.&lt;/p&gt;
 &lt;h3&gt;The new keys&lt;/h3&gt;
 &lt;p&gt;The table shows the keys of the Arabic PC (Windows) keyboard layout.&lt;/p&gt;
