@@ -319,12 +319,16 @@ void tst_practising::shippedTextsShowEveryLetterWhereItIsMarked()
             QVERIFY2(window->LineTypes.count(1) == typeOneCounts.at(number - 1), qPrintable(where));
 
         // Every non-empty block of the shown text is a marked line, and each letter is where its mark goes.
+        // At the end of a line the editor's cursor moves two blocks on, so line n must be block 2n.
         QTextDocument shown;
         shown.setHtml(html);
         QStringList blocks;
-        for (QTextBlock block = shown.begin(); block.isValid(); block = block.next())
-            if (!block.text().isEmpty())
+        for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
+            if (!block.text().isEmpty()) {
+                QVERIFY2(block.blockNumber() == 2 * blocks.size(), qPrintable(where));
                 blocks.append(block.text());
+            }
+        }
         QVERIFY2(blocks.size() == lines.size(), qPrintable(where));
         for (int line = 0; line < lines.size(); ++line) {
             const int step = window->LineTypes.at(line) == 1 ? 2 : 1;
