@@ -78,8 +78,12 @@ QStringList ColumnValues(QSqlQueryModel *model, const QString &column)
     QStringList values;
     if (!model)
         return values;
-    while (model->canFetchMore())
+    // A model that never got a query (its file could not be opened) claims more rows for ever: stop once a
+    // fetch brings none.
+    for (int rows = -1; model->canFetchMore() && model->rowCount() != rows;) {
+        rows = model->rowCount();
         model->fetchMore();
+    }
     for (int row = 0; row < model->rowCount(); ++row)
         values.append(model->record(row).value(column).toString());
     return values;
@@ -253,7 +257,11 @@ void Login::LoadDatabaseLists(int mode)
     } else if (mode == 2) {
         ui->logincurrentusers->clear();
         ui->logincurrentusers->addItems(ColumnValues(model, QStringLiteral("username")));
+        // A file that could not be opened has been reported already; there is nothing to repair in it.
+        const bool opened = db->DbHandle && db->DbHandle->isOpen();
         for (const RepairedTable &table : RepairedTables) {
+            if (!opened)
+                break;
             if (CreateTable(QLatin1String(table.name), QLatin1String(table.definition)) == -1)
                 QMessageBox::warning(nullptr, tr("Error"), tr(table.failure));
         }

@@ -2,6 +2,7 @@
 
 #include "games/gamerandom.h"
 
+#include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QLinearGradient>
 #include <QPainter>
@@ -39,6 +40,78 @@ QPixmap cachedPixmap(const QString &path)
     return pixmap;
 }
 
+// True when an edge normal of a separates the two convex quadrilaterals.
+bool separatedByEdgeOf(const QPolygonF &a, const QPolygonF &b)
+{
+    for (int i = 0; i < 2; ++i) {
+        const QPointF edge = a[i + 1] - a[i];
+        const QPointF axis(-edge.y(), edge.x());
+        qreal minA = QPointF::dotProduct(a[0], axis);
+        qreal maxA = minA;
+        qreal minB = QPointF::dotProduct(b[0], axis);
+        qreal maxB = minB;
+        for (int k = 1; k < 4; ++k) {
+            const qreal pa = QPointF::dotProduct(a[k], axis);
+            const qreal pb = QPointF::dotProduct(b[k], axis);
+            minA = qMin(minA, pa);
+            maxA = qMax(maxA, pa);
+            minB = qMin(minB, pb);
+            maxB = qMax(maxB, pb);
+        }
+        if (maxA < minB || maxB < minA)
+            return true;
+    }
+    return false;
+}
+
+const QRectF BallArea(0, 0, 40, 40);
+
+// The part of the item that the ball covers: the circle with the outer half of its outline, and the letter
+// where it is wider than the circle. Whole pixels, so that an unturned ball is put down pixel for pixel.
+QRectF BallPictureArea(const QString &letter, const QPen &pen, const QFont &font)
+{
+    const qreal margin = qMax<qreal>(2, pen.widthF() / 2 + 2);
+    const QRectF text = QFontMetricsF(font).boundingRect(BallArea, Qt::AlignCenter, letter);
+    return QRectF(BallArea.adjusted(-margin, -margin, margin, margin).united(text).toAlignedRect());
+}
+
+// The letter ball: the circle's outline in the pen, the circle filled with the gradient, the letter centred.
+QPixmap BallPicture(const QString &letter, const QPen &pen, const QFont &font, qreal pixelRatio, const QRectF &area)
+{
+    const QString key = QStringLiteral("spaceball|%1|%2|%3|%4|%5")
+                            .arg(letter, font.key(), pen.color().name(QColor::HexArgb))
+                            .arg(pen.widthF())
+                            .arg(pixelRatio);
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+
+    picture = QPixmap((area.size() * pixelRatio).toSize());
+    picture.setDevicePixelRatio(pixelRatio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-area.topLeft());
+    painter.setPen(pen);
+    painter.setFont(font);
+
+    QLinearGradient gradient(0, 0, 40, 30);
+    gradient.setColorAt(0, QColor(235, 0, 9));
+    gradient.setColorAt(0.3, QColor(215, 132, 10));
+    gradient.setColorAt(0.9, QColor(205, 255, 255));
+    gradient.setColorAt(1, QColor(180, 214, 56));
+
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(BallArea);
+    QPainterPath circle;
+    circle.addEllipse(BallArea);
+    painter.fillPath(circle, gradient);
+    painter.drawText(BallArea, Qt::AlignCenter, letter);
+    painter.end();
+    QPixmapCache::insert(key, picture);
+    return picture;
+}
+
 QString framePath(const char *folderAndPrefix, const char *suffix, int frame)
 {
     return QStringLiteral(":/spacegame/images/") + QLatin1String(folderAndPrefix) + QString::number(frame)
@@ -54,6 +127,7 @@ gamespaceitemletter::gamespaceitemletter(double speed, int kind, QString letter,
     , m_letter(std::move(letter))
     , m_speed(speed)
 {
+    setFlag(ItemSendsGeometryChanges);
     if (m_kind > LetterBall)
         m_frameClock.start();
 
@@ -97,8 +171,15 @@ void gamespaceitemletter::paint(QPainter *painter, const QStyleOptionGraphicsIte
 {
     painter->setRenderHint(QPainter::Antialiasing);
 
-    if (scene() && !scene()->collidingItems(this, Qt::IntersectsItemShape).isEmpty())
-        TurnAway();
+    // Only whether anything collides matters here, so the scene's search answers "no" once one is found.
+    if (scene()) {
+        m_collisionFound = false;
+        m_firstCollisionOnly = true;
+        const bool touching = !scene()->collidingItems(this, Qt::IntersectsItemShape).isEmpty();
+        m_firstCollisionOnly = false;
+        if (touching)
+            TurnAway();
+    }
 
     switch (m_kind) {
     case LetterBall:
@@ -124,12 +205,6 @@ void gamespaceitemletter::paint(QPainter *painter, const QStyleOptionGraphicsIte
 
 void gamespaceitemletter::paintLetterBall(QPainter *painter)
 {
-    QLinearGradient gradient(0, 0, 40, 30);
-    gradient.setColorAt(0, QColor(235, 0, 9));
-    gradient.setColorAt(0.3, QColor(215, 132, 10));
-    gradient.setColorAt(0.9, QColor(205, 255, 255));
-    gradient.setColorAt(1, QColor(180, 214, 56));
-
     if (m_greenCircle) {
         // The blink steps here, in the paint, so a mark lasts eleven steps of at least 500 ms each.
         if (m_blinkClock.elapsed() > BlinkPeriodMs) {
@@ -147,13 +222,22 @@ void gamespaceitemletter::paintLetterBall(QPainter *painter)
         painter->drawTiledPixmap(QRectF(-12, -12, BallSize, BallSize), cachedPixmap(aim), QPointF(0, 0));
     }
 
-    const QRectF ball(0, 0, 40, 40);
-    painter->setBrush(Qt::NoBrush);
-    painter->drawEllipse(ball);
-    QPainterPath circle;
-    circle.addEllipse(ball);
-    painter->fillPath(circle, gradient);
-    painter->drawText(ball, Qt::AlignCenter, m_letter);
+    // The ball itself looks the same on every paint, so it is drawn once into a picture that every paint
+    // puts on the screen at the ball's place and turn; the picture follows the painter's pen and font.
+    const qreal pixelRatio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    if (m_ballPicture.isNull() || painter->pen() != m_ballPen || painter->font() != m_ballFont
+        || pixelRatio != m_ballPixelRatio) {
+        m_ballPen = painter->pen();
+        m_ballFont = painter->font();
+        m_ballPixelRatio = pixelRatio;
+        m_ballPictureArea = BallPictureArea(m_letter, m_ballPen, m_ballFont);
+        m_ballPicture = BallPicture(m_letter, m_ballPen, m_ballFont, pixelRatio, m_ballPictureArea);
+    }
+    // Smooth sampling keeps a turned ball as clean as drawing it anew; the picture's edge is transparent, so
+    // smoothing the edges of its rectangle as well would only take the slower drawing path.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->drawPixmap(m_ballPictureArea.topLeft(), m_ballPicture);
 }
 
 void gamespaceitemletter::paintExplosion(QPainter *painter)
@@ -167,6 +251,80 @@ void gamespaceitemletter::paintExplosion(QPainter *painter)
         emit DeleteMeFromScene(m_index);
     else
         ++m_frame;
+}
+
+bool gamespaceitemletter::collidesWithItem(const QGraphicsItem *other, Qt::ItemSelectionMode mode) const
+{
+    // Every paint of every item asks for its collisions with every other item. The default test builds and
+    // intersects the two shapes as painter paths; it gives the same answer as the tests here, which cost far
+    // less: no shape reaches outside its bounding rectangle, and two turned rectangles are compared directly.
+    if (mode != Qt::IntersectsItemShape || other == this)
+        return QGraphicsObject::collidesWithItem(other, mode);
+    if (m_firstCollisionOnly && m_collisionFound)
+        return false;
+    const bool collides = Collides(other);
+    m_collisionFound = m_collisionFound || collides;
+    return collides;
+}
+
+bool gamespaceitemletter::Collides(const QGraphicsItem *other) const
+{
+    SceneCorners();
+    const auto *item = qgraphicsitem_cast<const gamespaceitemletter *>(other);
+    if (!item) {
+        // A line item builds its stroked outline to answer boundingRect(); the line and the pen width bound
+        // that outline too, at no cost.
+        QRectF reach;
+        if (const auto *line = qgraphicsitem_cast<const QGraphicsLineItem *>(other)) {
+            const qreal margin = qMax<qreal>(1, line->pen().widthF());
+            reach = line->sceneTransform().mapRect(
+                QRectF(line->line().p1(), line->line().p2()).normalized().adjusted(-margin, -margin, margin, margin));
+        } else {
+            reach = other->sceneBoundingRect();
+        }
+        if (!m_cornerBounds.intersects(reach))
+            return false;
+        return QGraphicsObject::collidesWithItem(other, Qt::IntersectsItemShape);
+    }
+    const QPolygonF &theirs = item->SceneCorners();
+    if (!m_cornerBounds.intersects(item->m_cornerBounds))
+        return false;
+    return !separatedByEdgeOf(m_corners, theirs) && !separatedByEdgeOf(theirs, m_corners);
+}
+
+const QPolygonF &gamespaceitemletter::SceneCorners() const
+{
+    if (!m_cornersValid) {
+        const QRectF r = boundingRect();
+        const QTransform transform = sceneTransform();
+        m_corners = QPolygonF({ transform.map(r.topLeft()), transform.map(r.topRight()), transform.map(r.bottomRight()),
+                                transform.map(r.bottomLeft()) });
+        m_cornerBounds = m_corners.boundingRect();
+        m_cornersValid = true;
+    }
+    return m_corners;
+}
+
+QVariant gamespaceitemletter::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    switch (change) {
+    case ItemPositionHasChanged:
+    case ItemTransformHasChanged:
+    case ItemRotationHasChanged:
+    case ItemScaleHasChanged:
+    case ItemTransformOriginPointHasChanged:
+    case ItemParentHasChanged:
+        m_cornersValid = false;
+        break;
+    default:
+        break;
+    }
+    return QGraphicsObject::itemChange(change, value);
+}
+
+int gamespaceitemletter::type() const
+{
+    return Type;
 }
 
 void gamespaceitemletter::TurnAway()
@@ -195,6 +353,7 @@ void gamespaceitemletter::Hit()
     prepareGeometryChange();
     m_frame = 0;
     m_kind = Explosion;
+    m_cornersValid = false;
     m_greenCircle = false;
     m_blinkCount = 0;
     emit SignalGreenCircleStop();

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFont>
 #include <QGraphicsObject>
+#include <QPen>
+#include <QPixmap>
+#include <QPolygonF>
 #include <QString>
 
 // One item of the keys-in-space game. By kind: 1 a letter ball that can be marked as the target, 2 and 3 the
@@ -16,6 +20,10 @@ public:
     void advance(int phase) override;
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    // The same answer as the default shape test, found faster between two of these items.
+    bool collidesWithItem(const QGraphicsItem *other, Qt::ItemSelectionMode mode) const override;
+    int type() const override;
+    enum { Type = UserType + 1 };
 
     void TurnAway();
     void StartGreenCircle();
@@ -39,6 +47,22 @@ private:
 
     void paintLetterBall(QPainter *painter);
     void paintExplosion(QPainter *painter);
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+    bool Collides(const QGraphicsItem *other) const;
+    // The four corners of the bounding rectangle on the scene, kept until the item moves, turns or changes kind.
+    const QPolygonF &SceneCorners() const;
+
+    mutable bool m_firstCollisionOnly = false;
+    mutable bool m_collisionFound = false;
+    mutable bool m_cornersValid = false;
+    mutable QPolygonF m_corners;
+    mutable QRectF m_cornerBounds;
+    // The ball with its outline and letter, drawn once for the pen and font it is painted with.
+    QPixmap m_ballPicture;
+    QRectF m_ballPictureArea;
+    QPen m_ballPen;
+    QFont m_ballFont;
+    qreal m_ballPixelRatio = 0;
 
     int m_kind;
     int m_index;

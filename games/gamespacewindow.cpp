@@ -117,6 +117,9 @@ GamespaceWindow::GamespaceWindow(QStringList keys, QWidget *parent)
     nextKeyPosition = 0;
 
     scene = new QGraphicsScene(this);
+    // Every item moves on every tick and asks for its collisions on every paint: keeping a tree index up
+    // to date costs far more than looking through the few hundred items.
+    scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     ui->graphicsView->setScene(scene);
     ui->graphicsView->setRenderHint(QPainter::Antialiasing);
     scene->setSceneRect(-400, -300, 800, 600);
@@ -272,7 +275,7 @@ void GamespaceWindow::AlertShotSlot()
         usedKeyNumbers.clear();
 
     const QString caption = keyList.at(keyNumber - 1);
-    const QList<QGraphicsItem *> items = scene->items();
+    const QList<QGraphicsItem *> items = ItemsTopmostFirst();
     for (QGraphicsItem *item : items) {
         if (isSpirit(item) && item->data(LetterKey).toString() == caption) {
             if (gamespaceitemletter *ball = letters.value(item->data(IndexKey).toInt()))
@@ -280,6 +283,13 @@ void GamespaceWindow::AlertShotSlot()
             break;
         }
     }
+}
+
+QList<QGraphicsItem *> GamespaceWindow::ItemsTopmostFirst() const
+{
+    // Without an index the scene lists its items in no particular order; a search over all of them sorts
+    // them topmost first, which for items of equal z is the newest first.
+    return scene->items(scene->itemsBoundingRect(), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
 }
 
 void GamespaceWindow::deletespiritobject(int index)
@@ -301,7 +311,7 @@ void GamespaceWindow::keyReleaseEvent(QKeyEvent *event)
 
     const int scoreBefore = score;
     int spirits = 0;
-    const QList<QGraphicsItem *> items = scene->items();
+    const QList<QGraphicsItem *> items = ItemsTopmostFirst();
     for (QGraphicsItem *item : items) {
         if (!isSpirit(item))
             continue;

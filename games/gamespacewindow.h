@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class KeyBoardMap;
+class QGraphicsItem;
 class QCloseEvent;
 class QGraphicsScene;
 class QKeyEvent;
@@ -52,6 +53,7 @@ private:
     void SpawnWave();
     QString NextKey();
     void ShowHitRate();
+    QList<QGraphicsItem *> ItemsTopmostFirst() const;
 
     Ui::GamespaceWindow *ui;
     QGraphicsScene *scene = nullptr;

@@ -4,8 +4,10 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QVariant>
@@ -21,6 +23,10 @@ constexpr int Refused = 1;
 constexpr int CannotOpen = 2;
 
 constexpr char NoInfoValue[] = "0";
+
+// SQLite's result codes for a file another connection holds locked.
+constexpr char SqliteBusy[] = "5";
+constexpr char SqliteLocked[] = "6";
 
 QString defaultConnectionName()
 {
@@ -79,8 +85,13 @@ void dB_Stuff::DisconnectDb()
 // a readable database is caught here by reading its schema, before any statement could misread it.
 bool dB_Stuff::openFile(const QString &path)
 {
+    m_fileLocked = false;
     if (DbHandle->isOpen())
         DbHandle->close();
+    // SQLite would make a new empty file where the database has gone (a removed stick, a deleted file) and the
+    // program would carry on with it as if it were the users' database.
+    if (!QFileInfo(path).isFile())
+        return false;
     DbHandle->setDatabaseName(path);
     if (!DbHandle->open())
         return false;
@@ -88,6 +99,8 @@ bool dB_Stuff::openFile(const QString &path)
     {
         QSqlQuery probe(*DbHandle);
         readable = probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && probe.next();
+        const QString code = probe.lastError().nativeErrorCode();
+        m_fileLocked = !readable && (code == QLatin1String(SqliteBusy) || code == QLatin1String(SqliteLocked));
     }
     if (!readable)
         DbHandle->close();
@@ -99,7 +112,12 @@ bool dB_Stuff::openOrWarn(const QString &path, const QString &failureText)
     ConnectDb();
     if (openFile(path))
         return true;
-    QMessageBox::warning(nullptr, tr("Error"), failureText);
+    // Another program in the middle of writing the file: say so, since the file itself is sound.
+    const QString text = m_fileLocked ? failureText + QLatin1Char('\n')
+            + tr("The file is locked by another program (database is locked). Nothing was read or changed; "
+                 "please try again when that program has finished.")
+                                      : failureText;
+    QMessageBox::warning(nullptr, tr("Error"), text);
     DisconnectDb();
     return false;
 }

@@ -60,4 +60,6 @@ private:
     void closeAndDisconnect();
 
     QPointer<QSqlQueryModel> m_queryModel;
+    // The last file that failed to open is held locked by another connection.
+    bool m_fileLocked = false;
 };

@@ -126,6 +126,8 @@ private slots:
     void targetPeriodShortensPerLevelDownToTwoTicks();
     void everyKeyBecomesATargetOncePerCycle();
     void releaseWithEmptyCaptionChangesNothing();
+    void keysNoReleaseYieldsAreMarkedButNeverHit_data();
+    void keysNoReleaseYieldsAreMarkedButNeverHit();
     void releaseWithoutMarkedBallChangesOnlyTheHitRate();
     void oneReleaseHitsEveryMarkedBallWithItsLetter();
     void missCountsOnlyAtTheRemainingPosition_data();
@@ -284,6 +286,32 @@ void tst_GamespaceWindow::releaseWithEmptyCaptionChangesNothing()
     QCOMPARE(labelText(game, "label_rate"), QStringLiteral("%"));
     QCOMPARE(labelText(game, "label_score"), QStringLiteral("0"));
     QVERIFY(balls(game).first()->IsGreenCircleActive());
+}
+
+void tst_GamespaceWindow::keysNoReleaseYieldsAreMarkedButNeverHit_data()
+{
+    QTest::addColumn<QString>("key");
+    // A lesson window without keys of interest hands over one empty caption; a lesson that lists the Shift
+    // key hands over the Shift button's own text, while the Shift keys give "Shift".
+    QTest::newRow("empty caption") << QString();
+    QTest::newRow("Shift button text") << QStringLiteral("SHIFT");
+}
+
+void tst_GamespaceWindow::keysNoReleaseYieldsAreMarkedButNeverHit()
+{
+    QFETCH(QString, key);
+    GamespaceWindow game({ key });
+    stopTimers(game);
+    QCOMPARE(lettersOf(balls(game)), repeated(6, key));
+    MarkRecorder recorder;
+    QCOMPARE(ticksToNextTarget(game, recorder), 5);
+    QCOMPARE(recorder.marked, QStringList({ key }));
+
+    for (int code : { 42, 54, 0x11D, 30 })
+        releaseKey(&game, code);
+    QCOMPARE(labelText(game, "label_score"), QStringLiteral("0"));
+    for (const gamespaceitemletter *ball : balls(game))
+        QCOMPARE(ball->Kind(), 1);
 }
 
 void tst_GamespaceWindow::releaseWithoutMarkedBallChangesOnlyTheHitRate()

@@ -4,6 +4,7 @@ Every lesson has its prose in English and Arabic, the characters it teaches and 
 types a character, with which finger of which hand, is looked up in the keyboard layout of the file, so the
 PC files and the Macintosh file each teach their own keys with the captions that their keyboard shows.
 """
+import re
 from xml.sax.saxutils import escape
 
 # Captions of the 48 letter keys, plain and shifted, row by row (PC Arabic and Macintosh Arabic layouts).
@@ -55,6 +56,8 @@ HAND_EN = {0: "left", 1: "right"}
 HAND_AR = {0: "اليسرى", 1: "اليمنى"}
 
 MARKS = set("ًٌٍَُِّْ")
+# Fonts that place a mark on a tatweel in any text direction; the first one installed is used.
+MARK_FONTS = "'Noto Naskh Arabic', 'Noto Sans Arabic', 'Arial', 'Tahoma'"
 MARK_NAMES_EN = {"َ": "fatha", "ً": "tanwin fath (double fatha)", "ُ": "damma", "ٌ": "tanwin damm (double damma)",
                  "ِ": "kasra", "ٍ": "tanwin kasr (double kasra)", "ْ": "sukun", "ّ": "shadda"}
 MARK_NAMES_AR = {"َ": "الفتحة", "ً": "تنوين الفتح", "ُ": "الضمة", "ٌ": "تنوين الضم", "ِ": "الكسرة",
@@ -82,17 +85,23 @@ def find_key(char, layout):
     raise KeyError(char)
 
 
-def shown(char):
-    """A diacritic is shown on a tatweel so that it can be seen on its own."""
-    return "ـ" + char if char in MARKS else char
+def shown(char, lang):
+    """The character as HTML. A diacritic is shown on a tatweel so that it can be seen on its own. In the
+    left-to-right English text it gets an Arabic font of its own: with the default font of some systems a mark
+    there is drawn beside the tatweel, or outside a key chip, where white on white it cannot be seen at all."""
+    if char not in MARKS:
+        return escape(char)
+    if lang != 'en':
+        return escape("ـ" + char)
+    return '<span style="font-family:%s;">%s</span>' % (MARK_FONTS, escape("ـ" + char))
 
 
-def chip(text, finger=None):
-    """A character drawn like a key of the on-screen keyboard, in the colour of its finger."""
+def chip(html, finger=None):
+    """A character (as HTML) drawn like a key of the on-screen keyboard, in the colour of its finger."""
     colour = COLOURS.get(finger, "#303030")
     fore = "#000000" if finger in (5, 6) else "#ffffff"
     return ('<span style="background-color:%s; color:%s; font-size:16pt; font-weight:bold;">&nbsp;%s&nbsp;</span>'
-            % (colour, fore, escape(text)))
+            % (colour, fore, html))
 
 
 def finger_span(text, finger):
@@ -154,7 +163,7 @@ LESSONS = {
     1: dict(
         chars="ش س ي ب ت ن م ك".split(),
         title_en="Lesson 1: the home row, ش س ي ب and ت ن م ك",
-        title_ar="الدرس الأول: صف الارتكاز، ش س ي ب و ت ن م ك",
+        title_ar="الدرس الأول: صف الارتكاز، ش س ي ب، ت ن م ك",
         intro_en=[
             "Welcome to touch typing in Arabic. In this first lesson you learn where your fingers rest. This "
             "resting place is called the <b>home row</b>: the middle row of letters on the keyboard. From the home "
@@ -198,7 +207,7 @@ LESSONS = {
     2: dict(
         chars="ث ه".split(),
         title_en="Lesson 2: ث and ه with the middle fingers",
-        title_ar="الدرس الثاني: ث و ه بالإصبعين الأوسطين",
+        title_ar="الدرس الثاني: ث، ه بالإصبعين الأوسطين",
         intro_en=[
             "In this lesson the two middle fingers leave the home row for the first time. Each of them reaches "
             "one row up for its new letter: ث for the left middle finger and ه for the right one. They are "
@@ -315,7 +324,7 @@ LESSONS = {
     7: dict(
         chars="ع ؤ".split(),
         title_en="Lesson 7: ع and ؤ",
-        title_ar="الدرس السابع: ع و ؤ",
+        title_ar="الدرس السابع: ع، ؤ",
         intro_en=[
             "ع (ain) is a letter of Arabic that has no match in English, and it is frequent in everyday words "
             "such as عين, عمل and علم. ؤ is the hamza written on a waw, as in مؤمن and سؤال. Both are practised "
@@ -336,7 +345,7 @@ LESSONS = {
     8: dict(
         chars="ص ل".split(),
         title_en="Lesson 8: ص and ل",
-        title_ar="الدرس الثامن: ص و ل",
+        title_ar="الدرس الثامن: ص، ل",
         intro_en=[
             "ص (sad) and ل (lam) are the new letters of this lesson; they are practised together with ب and س. "
             "ل is one of the most used letters of Arabic, because it is part of the article ال.",
@@ -531,7 +540,7 @@ LESSONS = {
     17: dict(
         chars="أ إ".split(),
         title_en="Lesson 17: alif with hamza above and below, أ and إ",
-        title_ar="الدرس السابع عشر: الهمزة على الألف وتحتها، أ و إ",
+        title_ar="الدرس السابع عشر: الهمزة على الألف (أ) وتحتها (إ)",
         intro_en=[
             "The alif with a hamza above it, أ, is found in many words such as أب, أم and سأل; the alif with a "
             "hamza below it, إ, begins words such as إلى and إنسان. Each of them has its own key, and both are "
@@ -559,8 +568,9 @@ LESSONS = {
             "Punctuation makes a text clear to its reader. The full stop ends a sentence, the comma separates "
             "the parts of a sentence, the semicolon separates two sentences that belong together, and the "
             "question mark ends a question.",
-            "The Arabic comma, semicolon and question mark (، ؛ ؟) are shaped differently from the English ones "
-            "(, ; ?). Use the Arabic keys shown in the table.",
+            # Left-to-right marks keep the three signs in the order of the English ones.
+            "The Arabic comma, semicolon and question mark (،\u200e ؛\u200e ؟) are shaped differently from the "
+            "English ones (, ; ?). Use the Arabic keys shown in the table.",
         ],
         intro_ar=[
             "علامات الترقيم تجعل النص واضحًا لقارئه. النقطة تنهي الجملة، والفاصلة تفصل بين أجزاء الجملة، "
@@ -630,7 +640,7 @@ TEXTS = {
 def key_cell(row, col, shifted, layout):
     finger, _ = finger_hand(row, col)
     plain = layout[row][col - 1][0]
-    cell = chip(plain, finger)
+    cell = chip(escape(plain), finger)
     if shifted:
         cell = chip("SHIFT", 5) + " + " + cell
     return cell
@@ -687,11 +697,20 @@ def practice_keys(chars, key_list, layout, lang):
         row, col = int(name[1]), int(name[3:])
         finger, _ = finger_hand(row, col)
         plain, shifted = layout[row][col - 1]
-        text = chip(plain, finger)
+        text = chip(escape(plain), finger)
         if with_shift and shifted.strip():
-            text += TEXTS[lang]['with_shift'] % escape(shown(shifted))
+            text += TEXTS[lang]['with_shift'] % shown(shifted, lang)
         chips.append(text)
     return chips
+
+
+def prose(text, lang):
+    """A paragraph of the lesson's own prose. In English, a comma or full stop right after an Arabic word would
+    join the Arabic words on both sides into one right-to-left run ("such as A, B" shown as "B ,A"); a
+    left-to-right mark before the sign keeps the words in the order of the sentence."""
+    if lang != 'en':
+        return text
+    return re.sub(r'([\u0600-\u06FF])([,.;:])', '\\1\u200e\\2', text)
 
 
 def rtl_paragraph(text, size=16):
@@ -716,11 +735,11 @@ def render_lesson(n, flavour, key_list):
             '<body%s style="font-size:12pt;">' % (' dir="rtl"' if rtl else '')]
     html.append('<h2%s>%s</h2>' % (h_attr, escape(lesson['title_' + lang])))
     for para in lesson['intro_' + lang]:
-        html.append(p_open + para + '</p>')
+        html.append(p_open + prose(para, lang) + '</p>')
     if n == 1:
         html.append(finger_legend(lang))
     for para in lesson.get('more_' + lang, []):
-        html.append(p_open + para + '</p>')
+        html.append(p_open + prose(para, lang) + '</p>')
 
     # The key table: every character of the lesson with its key, finger and hand on this layout.
     html.append('<h3%s>%s</h3>' % (h_attr, t['keys']))
@@ -733,13 +752,13 @@ def render_lesson(n, flavour, key_list):
         finger, hand = finger_hand(row, col)
         rows.append('<tr><td align="center" style="font-size:20pt;">%s</td><td align="center">%s</td>'
                     '<td>%s</td><td>%s</td></tr>'
-                    % (escape(shown(char)), key_cell(row, col, shifted, layout),
+                    % (shown(char, lang), key_cell(row, col, shifted, layout),
                        finger_span(names[finger], finger), hands[hand]))
         shift = ''
         if shifted:
             shift = t['shift_left'] if hand == 1 else t['shift_right']
         way = (movement_en if lang == 'en' else movement_ar)(row, col, finger, hand)
-        sentences.append(t['typed'] % dict(char=chip(shown(char), finger), finger=finger_span(names[finger], finger),
+        sentences.append(t['typed'] % dict(char=chip(shown(char, lang), finger), finger=finger_span(names[finger], finger),
                                            hand=hands[hand], number=finger, shift=shift, way=way))
     html.append('<table border="1" cellspacing="0" cellpadding="6"%s>%s</table>'
                 % (' dir="rtl" align="right"' if rtl else '', ''.join(rows)))
@@ -752,7 +771,7 @@ def render_lesson(n, flavour, key_list):
         html.append('<ul%s>%s</ul>' % (h_attr, ''.join('<li>%s</li>' % s for s in sentences)))
 
     html.append('<table width="100%%" cellpadding="8"><tr><td bgcolor="#fff6d5">%s<b>%s:</b> %s</p></td></tr></table>'
-                % (p_open, t['tip'], lesson['tip_' + lang]))
+                % (p_open, t['tip'], prose(lesson['tip_' + lang], lang)))
 
     html.append('<h3%s>%s</h3>' % (h_attr, t['drill']))
     html.append(p_open + t['drill_intro'] + '</p>')

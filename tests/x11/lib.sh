@@ -74,3 +74,23 @@ wait_exit() {
 }
 
 sql() { sqlite3 "$USERS_DB" "$@"; }
+
+# log_in: logs the default account in with its build-time password in the shown login window and prints the id
+# of the start menu.
+log_in() {
+    local login password
+    login=$(wait_window Login)
+    password=$(sed -n 's/.*HARFIX_DEFAULT_PASSWORD "\(.*\)".*/\1/p' "$(dirname "$HARFIX_BIN")/harfixconfig.h")
+    focus_window "$login"
+    xdotool type --delay 30 "$password"
+    xdotool key Return
+    wait_window "Harfix Start Menu"
+}
+
+# region_hash WINDOW X Y WIDTH HEIGHT: a fingerprint of the pixels of a rectangle of the window (window
+# coordinates), to see whether that part of the window has changed.
+region_hash() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/region_hash.py" $((X + $2)) $((Y + $3)) "$4" "$5"
+}

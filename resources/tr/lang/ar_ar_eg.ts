@@ -14,6 +14,7 @@
     <message><source>Suceed</source><translation>نجاح</translation></message>
     <message><source>Username removed successfully</source><translation>تم حذف اسم المستخدم بنجاح</translation></message>
     <message><source>False password</source><translation>كلمة المرور خاطئة</translation></message>
+    <message><source>The file is locked by another program (database is locked). Nothing was read or changed; please try again when that program has finished.</source><translation>الملف مقفل من قِبل برنامج آخر (database is locked). لم يُقرأ شيء ولم يتغير شيء؛ من فضلك حاول مرة أخرى بعد أن ينتهي ذلك البرنامج.</translation></message>
 </context>
 <context>
     <name>Login</name>
@@ -1086,7 +1087,7 @@ p, li { white-space: pre-wrap; }
         <source>add text of lesson 1 here in the translation file</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;
 &lt;body dir=&quot;rtl&quot; style=&quot;font-size:12pt;&quot;&gt;
-&lt;h2 dir=&quot;rtl&quot; align=&quot;right&quot;&gt;الدرس الأول: صف الارتكاز، ش س ي ب و ت ن م ك&lt;/h2&gt;
+&lt;h2 dir=&quot;rtl&quot; align=&quot;right&quot;&gt;الدرس الأول: صف الارتكاز، ش س ي ب، ت ن م ك&lt;/h2&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot;&gt;مرحبًا بك في تعلم الكتابة باللمس على لوحة المفاتيح العربية. في هذا الدرس الأول تتعلم أين تستقر أصابعك. يسمى هذا المكان &lt;b&gt;صف الارتكاز&lt;/b&gt;، وهو صف الحروف الأوسط في لوحة المفاتيح. من صف الارتكاز يصل كل إصبع إلى مفاتيحه، وبعد كل ضغطة يعود إلى المكان نفسه. من يكتب باللمس لا ينظر إلى لوحة المفاتيح، فهو يعرف مكان كل حرف لأن كل إصبع يبدأ دائمًا من المفتاح نفسه.&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot;&gt;ضع خنصر يدك اليسرى على ش، والبنصر على س، والوسطى على ي، والسبابة على ب. وضع سبابة يدك اليمنى على ت، والوسطى على ن، والبنصر على م، والخنصر على ك. ويستريح الإبهامان بخفة على مفتاح المسافة. يحمل المفتاحان ب و ت عادة نتوءًا صغيرًا تحسه بإصبعك، فتجد السبابتان مكانهما دون أن تنظر.&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot;&gt;لكل إصبع رقم ولون. تلون لوحة المفاتيح الظاهرة على الشاشة مفاتيح كل درس بلون الإصبع الذي يكتبها، ويستعمل هذا النص الألوان نفسها:&lt;/p&gt;
@@ -1126,7 +1127,7 @@ p, li { white-space: pre-wrap; }
         <source>add text of lesson 2 here in the translation file</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;
 &lt;body dir=&quot;rtl&quot; style=&quot;font-size:12pt;&quot;&gt;
-&lt;h2 dir=&quot;rtl&quot; align=&quot;right&quot;&gt;الدرس الثاني: ث و ه بالإصبعين الأوسطين&lt;/h2&gt;
+&lt;h2 dir=&quot;rtl&quot; align=&quot;right&quot;&gt;الدرس الثاني: ث، ه بالإصبعين الأوسطين&lt;/h2&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot;&gt;في هذا الدرس يغادر الإصبعان الأوسطان صف الارتكاز لأول مرة. يمتد كل منهما صفًا واحدًا إلى الأعلى ليكتب حرفه الجديد: ث لوسطى اليد اليسرى، و ه لوسطى اليد اليمنى. وتتدرب عليهما مع ي و ن، وهما مفتاحا الإصبعين الأوسطين في صف الارتكاز.&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot;&gt;حرك الإصبع الذي يكتب وحده، وأبقِ الأصابع الأخرى على مفاتيحها، ثم أعد الإصبع الأوسط إلى مكانه فور كتابة الحرف.&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot;&gt;يأخذ حرف الهاء أشكالًا كثيرة في الكتابة (هـ في أول الكلمة، و ـهـ في وسطها، و ـه في آخرها)، لكنه مفتاح واحد دائمًا، والحاسوب يختار الشكل المناسب بنفسه.&lt;/p&gt;
@@ -1299,7 +1300,7 @@ p, li { white-space: pre-wrap; }
         <source>add text of lesson 7 here in the translation file</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;
 &lt;body dir=&quot;rtl&quot; style=&quot;font-size:12pt;&quot;&gt;
-&lt;h2 dir=&quot;rtl&quot; align=&quot;right&quot;&gt;الدرس السابع: ع و ؤ&lt;/h2&gt;
+&lt;h2 dir=&quot;rtl&quot; align=&quot;right&quot;&gt;الدرس السابع: ع، ؤ&lt;/h2&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot;&gt;العين ع من الحروف الخاصة بالعربية، وهي كثيرة في الكلمات اليومية مثل عين وعمل وعلم. والهمزة على الواو ؤ تأتي في كلمات مثل مؤمن وسؤال. وتتدرب عليهما مع حروف تعرفها من قبل.&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot;&gt;ابحث في الجدول عن الإصبع الذي يكتب ؤ على لوحتك: الهمزة على الواو حرف قائم بذاته، وليست واوًا تتبعها همزة.&lt;/p&gt;
 &lt;h3 dir=&quot;rtl&quot; align=&quot;right&quot;&gt;المفاتيح الجديدة&lt;/h3&gt;
@@ -1332,7 +1333,7 @@ p, li { white-space: pre-wrap; }
         <source>add text of lesson 8 here in the translation file</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;
 &lt;body dir=&quot;rtl&quot; style=&quot;font-size:12pt;&quot;&gt;
-&lt;h2 dir=&quot;rtl&quot; align=&quot;right&quot;&gt;الدرس الثامن: ص و ل&lt;/h2&gt;
+&lt;h2 dir=&quot;rtl&quot; align=&quot;right&quot;&gt;الدرس الثامن: ص، ل&lt;/h2&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot;&gt;الصاد ص واللام ل حرفا هذا الدرس الجديدان، وتتدرب عليهما مع ب و س. واللام من أكثر حروف العربية استعمالًا لأنها في أداة التعريف «ال».&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot;&gt;حين تأتي اللام قبل الألف تظهران في الكتابة متصلتين بالشكل لا، لكنك تكتبهما حرفين متتاليين: ل ثم ا.&lt;/p&gt;
 &lt;h3 dir=&quot;rtl&quot; align=&quot;right&quot;&gt;المفاتيح الجديدة&lt;/h3&gt;
@@ -1643,7 +1644,7 @@ p, li { white-space: pre-wrap; }
         <source>add text of lesson 17 here in the translation file</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;
 &lt;body dir=&quot;rtl&quot; style=&quot;font-size:12pt;&quot;&gt;
-&lt;h2 dir=&quot;rtl&quot; align=&quot;right&quot;&gt;الدرس السابع عشر: الهمزة على الألف وتحتها، أ و إ&lt;/h2&gt;
+&lt;h2 dir=&quot;rtl&quot; align=&quot;right&quot;&gt;الدرس السابع عشر: الهمزة على الألف (أ) وتحتها (إ)&lt;/h2&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot;&gt;الألف مع الهمزة فوقها أ تأتي في كلمات كثيرة مثل أب وأم وسأل، والألف مع الهمزة تحتها إ تأتي في أول كلمات مثل إلى وإنسان. لكل منهما مفتاحه، وكلتاهما تكتب مع Shift.&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot;&gt;وهناك أيضًا الألف الممدودة آ كما في آمن وقرآن. اضغط مفتاح SHIFT في لوحة المفاتيح الظاهرة على الشاشة وأبقه مضغوطًا لتجد مفتاحها.&lt;/p&gt;
 &lt;h3 dir=&quot;rtl&quot; align=&quot;right&quot;&gt;المفاتيح الجديدة&lt;/h3&gt;
