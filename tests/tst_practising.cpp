@@ -379,6 +379,8 @@ void tst_practising::typingMarksLettersAndShowsTheFingerOfAMistake()
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().first().toBool(), true);
     QVERIFY(window->FingerWindow->isVisible());
+    // The editor's cursor stays beside the letter expected next on the spaced row, after a wrong letter too.
+    QCOMPARE(window->findChild<QTextBrowser *>(QStringLiteral("editor"))->textCursor().positionInBlock(), 4);
 
     // The last letter of the row moves to the next line; a correct letter hides the finger window again.
     type(window, KeyTa);
