@@ -24,22 +24,11 @@ score_digits() {
 
 start_xvfb
 start_app
-login=$(wait_window Login)
-password=$(sed -n 's/.*HARFIX_DEFAULT_PASSWORD "\(.*\)".*/\1/p' "$(dirname "$HARFIX_BIN")/harfixconfig.h")
-focus_window "$login"
-xdotool type --delay 30 "$password"
-xdotool key Return
-menu=$(wait_window "Harfix Start Menu")
+menu=$(log_in)
 
 # The Games button is the right-most of the three in the English interface.
 xdotool mousemove --window "$menu" 600 45 click 1
-popup=""
-for _ in $(seq 100); do
-    popup=$(window_sized 508x204 || true)
-    [ -n "$popup" ] && break
-    sleep 0.1
-done
-[ -n "$popup" ] || fail "no game-selection popup after clicking Games"
+popup=$(wait_for "game-selection popup after clicking Games" window_sized 508x204)
 
 # The falling-keys picture button.
 xdotool mousemove --window "$popup" 242 122 click 1
@@ -55,15 +44,17 @@ xdotool mousemove --window "$picker" 669 203 click 1
 game=$(wait_window "Kids Game")
 wait_gone "Letter Selection Window"
 focus_window "$game"
-# The intro spells "typing-game" for 4.4 s; then the first disc falls.
+# The intro spells "typing-game" for 4.4 s; then the first disc falls. The keys are typed until the score display
+# changes: a program slowed down by the sanitizers or a busy machine drops its first discs later.
+started=$SECONDS
 sleep 5
 before=$(score_digits "$game")
-for _ in $(seq 24); do
+after=$before
+while [ "$after" = "$before" ] && [ $((SECONDS - started)) -lt "$WAIT_LIMIT" ]; do
     xdotool key a s
     sleep 0.25
+    after=$(score_digits "$game")
 done
-sleep 0.5
-after=$(score_digits "$game")
 [ "$before" != "$after" ] || fail "the score display did not change after typing the falling keys"
 
 /usr/bin/python3 "$here/close_window.py" "$game"

@@ -14,17 +14,13 @@ NEXT_Y=528
 
 start_xvfb
 start_app
-login=$(wait_window Login)
-password=$(sed -n 's/.*HARFIX_DEFAULT_PASSWORD "\(.*\)".*/\1/p' "$(dirname "$HARFIX_BIN")/harfixconfig.h")
-focus_window "$login"
-xdotool type --delay 30 "$password"
-xdotool key Return
-menu=$(wait_window "Harfix Start Menu")
+menu=$(log_in)
 
-# The Lessons button fills the left part of the menu.
+# The Lessons button fills the left part of the menu. The program's reading clock starts after this click, and
+# stops with the last scroll step, which it handles before the Next click that writes the row.
+clicked=$(date +%s%3N)
 xdotool mousemove --window "$menu" 100 50 click 1
 lessons=$(wait_window "$LESSONS_TITLE")
-opened=$(date +%s%3N)
 wait_gone "Harfix Start Menu"
 [ -z "$(sql "select * from activitylog")" ] || fail "rows written before any lesson was left"
 
@@ -35,23 +31,22 @@ xdotool mousemove --window "$lessons" $BROWSER_X $BROWSER_Y
 for _ in $(seq 12); do
     xdotool click --repeat 10 --delay 5 5
 done
-scrolled=$(date +%s%3N)
 sleep 0.3
 xdotool mousemove --window "$lessons" $NEXT_X $NEXT_Y click 1
 
-row=""
-for _ in $(seq 50); do
+activity_row() {
+    local row
     row=$(sql "select topic, log1, log2, log3 || log4 || log5 || log6 from activitylog")
-    [ -n "$row" ] && break
-    sleep 0.1
-done
-[ -n "$row" ] || fail "no activity row after Next on a lesson scrolled to its end"
+    [ -n "$row" ] && echo "$row"
+}
+row=$(wait_for "activity row after Next on a lesson scrolled to its end" activity_row)
+written=$(date +%s%3N)
 [ "$(echo "$row" | wc -l)" = 1 ] || fail "more than one row: $row"
 IFS='|' read -r topic log1 log2 rest <<<"$row"
 [ "$topic" = Lesson ] || fail "topic '$topic', not Lesson"
 [ "$log1" = 1 ] || fail "log1 '$log1', not lesson 1"
 [ -z "$rest" ] || fail "log3 to log6 not empty: '$rest'"
-most=$(( (scrolled - opened) / 1000 + 1 ))
+most=$(( (written - clicked) / 1000 ))
 [[ "$log2" =~ ^[0-9]+$ ]] || fail "log2 '$log2' is not whole seconds"
 [ "$log2" -ge 2 ] && [ "$log2" -le "$most" ] || fail "log2 '$log2' is not the 2 to $most seconds read"
 

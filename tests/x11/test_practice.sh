@@ -4,12 +4,6 @@
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/lib.sh"
 
-# A failure also shows the end of the program's output.
-fail() {
-    echo "FAIL: $*" >&2
-    tail -n 5 "$HARFIX_SCRATCH/app.log" >&2 2>/dev/null || true
-    exit 1
-}
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 
 # Finger window: the only other window of the program with this size, left of the practice window.
@@ -32,14 +26,18 @@ finger_window_placed() {
     return 1
 }
 
+# letters_handled COUNT: whether the program has counted that many right letters (it logs each one).
+letters_handled() {
+    [ "$(grep -c "Correct letter pressed" "$HARFIX_SCRATCH/app.log" || true)" -ge "$1" ]
+}
+
+# timer_digits: a fingerprint of the pixels of the practice window's stopwatch, which changes with every tick.
+timer_digits() { region_hash "$practice" 722 502 74 74; }
+timer_changed_from() { [ "$(timer_digits)" != "$1" ]; }
+
 start_xvfb
 start_app
-login=$(wait_window Login)
-password=$(sed -n 's/.*HARFIX_DEFAULT_PASSWORD "\(.*\)".*/\1/p' "$(dirname "$HARFIX_BIN")/harfixconfig.h")
-focus_window "$login"
-xdotool type --delay 30 "$password"
-xdotool key Return
-menu=$(wait_window "Harfix Start Menu")
+menu=$(log_in)
 sleep 0.3
 
 # The Training button is the middle one of the start menu's three.
@@ -58,19 +56,20 @@ finger_window_shown && fail "finger window shown before any mistake"
 
 # Text 1, line 1: eight ت, eight ن, then ت ن ت ن. The second key is F (ب) instead of J.
 xdotool key --delay 60 j f
-for _ in $(seq 20); do finger_window_shown && break; sleep 0.1; done
-finger_window_shown || fail "no finger window after a wrong key"
-for _ in $(seq 20); do finger_window_placed && break; sleep 0.1; done
-finger_window_placed || fail "finger window not at (414, 223)"
+wait_for "finger window after a wrong key" finger_window_shown
+wait_for "finger window at (414, 223)" finger_window_placed
 xdotool key --delay 60 j j j j j j k k k k k k k k j k j k
 
-# Stop, the second button, after a tick has counted the last letters.
-sleep 1.2
-xdotool mousemove --window "$practice" 175 544 click 1
-for _ in $(seq 50); do
-    [ "$(sql "select count(*) from activitylog where topic = 'Practise'")" = 1 ] && break
-    sleep 0.1
+# Stop, the second button, once a tick has counted the last letters: the program has handled the 19 right
+# ones, and its stopwatch has moved on twice since (the first change may be the late paint of an earlier tick).
+wait_for "the 19 right letters handled" letters_handled 19
+for _ in 1 2; do
+    shown=$(timer_digits)
+    wait_for "a tick of the stopwatch" timer_changed_from "$shown"
 done
+xdotool mousemove --window "$practice" 175 544 click 1
+practise_rows() { [ "$(sql "select count(*) from activitylog where topic = 'Practise'")" != 0 ]; }
+wait_for "Practise row after Stop" practise_rows
 row=$(sql "select log1, log2, log3, log4, log5, log6 from activitylog where topic = 'Practise'")
 [ -n "$row" ] || fail "no Practise row"
 IFS='|' read -r log1 log2 log3 log4 log5 log6 <<<"$row"

@@ -6,13 +6,12 @@ mkdir -p "$(dirname "$DATA_FOLDER")"
 echo "not a folder" >"$DATA_FOLDER"
 start_xvfb
 start_app
-box=""
-for _ in $(seq 200); do
-    box=$(xdotool search --onlyvisible --pid "$APP_PID" --class harfix 2>/dev/null | head -n1 || true)
-    [ -n "$box" ] && break
-    sleep 0.1
-done
-[ -n "$box" ] || fail "no message box shown"
+program_window() {
+    local id
+    id=$(xdotool search --onlyvisible --pid "$APP_PID" --class harfix 2>/dev/null | head -n1) || true
+    [ -n "$id" ] && echo "$id"
+}
+box=$(wait_for "message box" program_window)
 [ "$(xdotool search --onlyvisible --pid "$APP_PID" --class harfix | wc -l)" = 1 ] || fail "more than one window"
 xdotool search --onlyvisible --name "^Login\$" >/dev/null 2>&1 && fail "the login window was shown"
 focus_window "$box"
