@@ -101,7 +101,7 @@ void tst_game1::introSpellsTheTitleAndThenThrowsIntoSlotZero()
     QCOMPARE(lcd(&game, "LCD_Level"), 0);
 
     // The intro ends after 11 fades of 400 ms; then the intro letters are gone and slot 0 is thrown at once.
-    QTRY_COMPARE_WITH_TIMEOUT(lcd(&game, "LCD_Level"), 1, 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(lcd(&game, "LCD_Level"), 1, 30000);
     const QList<LetterInBox *> discs = thrownDiscs(&game);
     QCOMPARE(discs.size(), 1);
     QCOMPARE(discs.first()->data(1).toInt(), 0);

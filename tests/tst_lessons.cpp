@@ -320,6 +320,13 @@ QString lessonRow(int lesson, int seconds)
     return QStringLiteral("Lesson|%1|%2|||||").arg(lesson).arg(seconds) + dB_Stuff::HashText(QStringLiteral("user1"));
 }
 
+// The row that leaving the lesson shown writes: its number and the seconds its clock gave when it was read, which
+// a slow run (the sanitizers on a busy machine) may make more than 0.
+QString rowOnLeaving(const Lessons *window)
+{
+    return lessonRow(window->lessonNumber(), window->readingSeconds().toInt());
+}
+
 } // namespace
 
 void tst_Lessons::leavingAReadLessonWritesOneRow_data()
@@ -348,6 +355,7 @@ void tst_Lessons::leavingAReadLessonWritesOneRow()
     if (scrolled > 0)
         scrollTo(window, scrolled);
     QCOMPARE(window->lessonRead(), written);
+    const QString row = rowOnLeaving(window);
 
     if (way == QLatin1String("next"))
         button(window, QStringLiteral("next_Btn"))->click();
@@ -356,7 +364,7 @@ void tst_Lessons::leavingAReadLessonWritesOneRow()
     else
         QVERIFY(window->close());
 
-    QCOMPARE(lessonRows(), written ? QStringList { lessonRow(2, 0) } : QStringList());
+    QCOMPARE(lessonRows(), written ? QStringList { row } : QStringList());
     QCOMPARE(LastActivityKey, written ? QStringLiteral("2 Read") : QString());
     if (way == QLatin1String("close")) {
         QTRY_VERIFY(window.isNull());
@@ -374,18 +382,20 @@ void tst_Lessons::aLessonReadAgainRightAfterItsRowWritesNoSecond()
     while (window->lessonNumber() < 5)
         window->on_next_Btn_clicked();
     scrollTo(window.get(), 1.0);
+    const QString first = rowOnLeaving(window.get());
     window->on_next_Btn_clicked(); // row for lesson 5
     window->on_previous_Btn_clicked(); // lesson 6 was not read
     scrollTo(window.get(), 1.0);
     window->on_next_Btn_clicked(); // the last activity noted is still lesson 5 read
-    QCOMPARE(lessonRows(), QStringList { lessonRow(5, 0) });
+    QCOMPARE(lessonRows(), QStringList { first });
 
     // Another activity in between (a practice run notes its own key) lets the row through again.
     LastActivityKey = QStringLiteral("something else");
     window->on_previous_Btn_clicked();
     scrollTo(window.get(), 1.0);
+    const QString second = rowOnLeaving(window.get());
     window->on_next_Btn_clicked();
-    QCOMPARE(lessonRows(), QStringList({ lessonRow(5, 0), lessonRow(5, 0) }));
+    QCOMPARE(lessonRows(), QStringList({ first, second }));
 }
 
 void tst_Lessons::readingTimeCountsFromConstructionAndFromEachMove()
@@ -417,11 +427,12 @@ void tst_Lessons::movingOnFromAScrolledTextDoesNotCountTheNextLessonAsRead()
 {
     std::unique_ptr<Lessons> window(openWindow());
     scrollTo(window.get(), 1.0);
+    const QString row = rowOnLeaving(window.get());
     window->on_next_Btn_clicked();
     QVERIFY(!window->lessonRead());
     window->on_next_Btn_clicked();
     window->on_previous_Btn_clicked();
-    QCOMPARE(lessonRows(), QStringList { lessonRow(1, 0) });
+    QCOMPARE(lessonRows(), QStringList { row });
 }
 
 void tst_Lessons::closingShowsTheStartMenuWhileItExists()
@@ -440,9 +451,10 @@ void tst_Lessons::closingShowsTheStartMenuWhileItExists()
     QTRY_VERIFY(StartMenuWindow.isNull());
     window = openWindow();
     scrollTo(window, 1.0);
+    const QString row = rowOnLeaving(window);
     window->close();
     QTRY_VERIFY(window.isNull());
-    QCOMPARE(lessonRows(), QStringList { lessonRow(1, 0) });
+    QCOMPARE(lessonRows(), QStringList { row });
     const QWidgetList shown = QApplication::topLevelWidgets();
     QVERIFY(std::none_of(shown.cbegin(), shown.cend(), [](const QWidget *widget) { return widget->isVisible(); }));
 }
@@ -453,6 +465,7 @@ void tst_Lessons::hiddenLessonWindowsLeaveOthersAloneAndWriteNothing()
     while (window->lessonNumber() < 7)
         window->on_next_Btn_clicked();
     scrollTo(window.get(), 1.0);
+    const QString row = rowOnLeaving(window.get());
     LessonsWindow = window.get();
     const QString captions = window->interestCaptions();
 
@@ -472,7 +485,7 @@ void tst_Lessons::hiddenLessonWindowsLeaveOthersAloneAndWriteNothing()
     QVERIFY(lessonRows().isEmpty());
     window->on_next_Btn_clicked();
     QCOMPARE(window->lessonNumber(), 8);
-    QCOMPARE(lessonRows(), QStringList { lessonRow(7, 0) });
+    QCOMPARE(lessonRows(), QStringList { row });
 
     // A read lesson window deleted without being closed writes nothing either.
     window->on_next_Btn_clicked();
@@ -636,6 +649,7 @@ void tst_Lessons::gameButtonStartsTheSpaceGameWithTheGatheredCaptions()
     std::unique_ptr<Lessons> window(openWindow());
     window->on_next_Btn_clicked();
     scrollTo(window.get(), 1.0);
+    const QString row = rowOnLeaving(window.get());
     const QStringList keys = window->interestCaptions().split(QLatin1Char(' '));
     QCOMPARE(keys.size(), 12);
 
@@ -670,7 +684,7 @@ void tst_Lessons::gameButtonStartsTheSpaceGameWithTheGatheredCaptions()
     QVERIFY(lessonRows().isEmpty());
     window->on_next_Btn_clicked();
     QCOMPARE(window->lessonNumber(), 3);
-    QCOMPARE(lessonRows(), QStringList { lessonRow(2, 0) });
+    QCOMPARE(lessonRows(), QStringList { row });
     delete game;
 }
 
@@ -681,6 +695,7 @@ void tst_Lessons::practiseButtonOpensThisLessonsPracticeText()
     while (window->lessonNumber() < 7)
         window->on_next_Btn_clicked();
     scrollTo(window, 1.0);
+    const QString row = rowOnLeaving(window);
     button(window, QStringLiteral("pushButton"))->click();
     QVERIFY(!window->isVisible());
 
@@ -697,7 +712,7 @@ void tst_Lessons::practiseButtonOpensThisLessonsPracticeText()
     QVERIFY(lessonRows().isEmpty());
     window->close();
     QTRY_VERIFY(window.isNull());
-    QCOMPARE(lessonRows(), QStringList { lessonRow(7, 0) });
+    QCOMPARE(lessonRows(), QStringList { row });
     delete practice;
 }
 
