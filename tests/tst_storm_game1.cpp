@@ -22,12 +22,12 @@ void tst_StormGame1::fallingKeysGameSurvivesTheStorm()
     auto *game = new game1(captionsOfScanCodes(16, 27), nullptr);
     game->show();
     QGraphicsScene *scene = game->findChild<QGraphicsView *>(QStringLiteral("graphicsView"))->scene();
-    storm(game, 800, StormMs, [game](int n) {
+    storm(game, 800, StormMs, {[game](int n) {
         if (n == IntroEndsAtBreak)
             game->SplashEnded();
         if (n > IntroEndsAtBreak && n % 4 == 0)
             game->ThrowNewBall();
-    });
+    }});
     QVERIFY(sceneStillMoves(scene));
     delete game;
 }

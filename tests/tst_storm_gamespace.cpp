@@ -21,11 +21,11 @@ void tst_StormGamespace::spaceGameSurvivesTheStorm()
     auto *game = new GamespaceWindow(captionsOfScanCodes(30, 40), nullptr);
     game->show();
     QGraphicsScene *scene = game->findChild<QGraphicsView *>()->scene();
-    storm(game, 800, StormMs, [game, scene](int n) {
+    storm(game, 800, StormMs, {[game, scene](int n) {
         scene->advance();
         if (n % 5 == 0)
             game->AlertShotSlot();
-    });
+    }});
     QVERIFY(sceneStillMoves(scene));
     delete game;
 }
