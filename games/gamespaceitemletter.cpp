@@ -171,15 +171,8 @@ void gamespaceitemletter::paint(QPainter *painter, const QStyleOptionGraphicsIte
 {
     painter->setRenderHint(QPainter::Antialiasing);
 
-    // Only whether anything collides matters here, so the scene's search answers "no" once one is found.
-    if (scene()) {
-        m_collisionFound = false;
-        m_firstCollisionOnly = true;
-        const bool touching = !scene()->collidingItems(this, Qt::IntersectsItemShape).isEmpty();
-        m_firstCollisionOnly = false;
-        if (touching)
-            TurnAway();
-    }
+    if (scene() && TouchesAnotherItem())
+        TurnAway();
 
     switch (m_kind) {
     case LetterBall:
@@ -260,11 +253,20 @@ bool gamespaceitemletter::collidesWithItem(const QGraphicsItem *other, Qt::ItemS
     // less: no shape reaches outside its bounding rectangle, and two turned rectangles are compared directly.
     if (mode != Qt::IntersectsItemShape || other == this)
         return QGraphicsObject::collidesWithItem(other, mode);
-    if (m_firstCollisionOnly && m_collisionFound)
-        return false;
-    const bool collides = Collides(other);
-    m_collisionFound = m_collisionFound || collides;
-    return collides;
+    return Collides(other);
+}
+
+// Whether the scene holds an item that collides with this one, as collidingItems() would list it. Only
+// that matters here, so the search stops at the first one; the game's scene keeps no index, so its list of
+// items comes as it is, unsorted.
+bool gamespaceitemletter::TouchesAnotherItem() const
+{
+    const QList<QGraphicsItem *> items = scene()->items();
+    for (const QGraphicsItem *item : items) {
+        if (item != this && Collides(item))
+            return true;
+    }
+    return false;
 }
 
 bool gamespaceitemletter::Collides(const QGraphicsItem *other) const

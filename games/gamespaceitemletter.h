@@ -48,12 +48,11 @@ private:
     void paintLetterBall(QPainter *painter);
     void paintExplosion(QPainter *painter);
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+    bool TouchesAnotherItem() const;
     bool Collides(const QGraphicsItem *other) const;
     // The four corners of the bounding rectangle on the scene, kept until the item moves, turns or changes kind.
     const QPolygonF &SceneCorners() const;
 
-    mutable bool m_firstCollisionOnly = false;
-    mutable bool m_collisionFound = false;
     mutable bool m_cornersValid = false;
     mutable QPolygonF m_corners;
     mutable QRectF m_cornerBounds;

@@ -319,12 +319,16 @@ void tst_practising::shippedTextsShowEveryLetterWhereItIsMarked()
             QVERIFY2(window->LineTypes.count(1) == typeOneCounts.at(number - 1), qPrintable(where));
 
         // Every non-empty block of the shown text is a marked line, and each letter is where its mark goes.
+        // At the end of a line the editor's cursor moves two blocks on, so line n must be block 2n.
         QTextDocument shown;
         shown.setHtml(html);
         QStringList blocks;
-        for (QTextBlock block = shown.begin(); block.isValid(); block = block.next())
-            if (!block.text().isEmpty())
+        for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
+            if (!block.text().isEmpty()) {
+                QVERIFY2(block.blockNumber() == 2 * blocks.size(), qPrintable(where));
                 blocks.append(block.text());
+            }
+        }
         QVERIFY2(blocks.size() == lines.size(), qPrintable(where));
         for (int line = 0; line < lines.size(); ++line) {
             const int step = window->LineTypes.at(line) == 1 ? 2 : 1;
@@ -375,6 +379,8 @@ void tst_practising::typingMarksLettersAndShowsTheFingerOfAMistake()
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().first().toBool(), true);
     QVERIFY(window->FingerWindow->isVisible());
+    // The editor's cursor stays beside the letter expected next on the spaced row, after a wrong letter too.
+    QCOMPARE(window->findChild<QTextBrowser *>(QStringLiteral("editor"))->textCursor().positionInBlock(), 4);
 
     // The last letter of the row moves to the next line; a correct letter hides the finger window again.
     type(window, KeyTa);

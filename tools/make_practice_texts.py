@@ -248,12 +248,15 @@ def style_for(file_kind, n):
     return "plain"
 
 
+EMPTY_PARAGRAPH = '<p style="-qt-paragraph-type:empty;"><br /></p>'
+
+
 def document(lines, file_kind, n):
+    # An empty paragraph between two lines: the practice window moves its text cursor two blocks on at the end
+    # of a line, so every line must sit two blocks after the one before, or the view runs ahead of the typing.
+    # The highlighter does not count empty blocks as lines.
     parts = [paragraph(line, style_for(file_kind, n)) for line in lines]
-    if n >= 8:
-        # An empty paragraph after the first line: empty blocks are not counted as lines.
-        parts.insert(1, '<p style="-qt-paragraph-type:empty;"><br /></p>')
-    return HEADER + "\n".join(parts) + FOOTER
+    return HEADER + ("\n" + EMPTY_PARAGRAPH + "\n").join(parts) + FOOTER
 
 
 def check(file_kind, texts):

@@ -83,7 +83,9 @@ def star_field():
 
 # ---------------------------------------------------------------- target circle, two blink phases
 
+# JPEG has no transparency: the aim and the decorative objects sit on the star field's own dark blue.
 AIM_BACK = (8, 12, 26)
+OBJECT_BACK = (9, 11, 27)
 
 
 def aim(bright, path):
@@ -111,7 +113,7 @@ def aim(bright, path):
 
 def donut(frame, frames, w, h, path):
     """A glowing orange torus seen at a slant, with a bright spot running round it."""
-    img, d = big(w, h, colour=(0, 0, 0))
+    img, d = big(w, h, colour=OBJECT_BACK)
     cx, cy = w * SS / 2, h * SS / 2
     rx, ry = 6.5 * SS, 4.6 * SS
     tube = 2.3 * SS
@@ -133,7 +135,7 @@ def donut(frame, frames, w, h, path):
 
 def crystal(frame, frames, n, path):
     """A turning blue four-pointed crystal that loops after 40 frames."""
-    img, d = big(n, n, colour=(0, 0, 0))
+    img, d = big(n, n, colour=OBJECT_BACK)
     c = n * SS / 2
     turn = math.pi * frame / frames  # half a turn in 40 frames; the four-fold shape then looks as at frame 0
     pts = []

@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTime>
+#include <QTextCursor>
 #include <QTimer>
 
 bool HandWindowOpen = false;
@@ -449,15 +450,15 @@ void practising::keyPressEvent(QKeyEvent *event)
         KeyOfLetter(letter, &keyName, &row, &column);
         if (typed == letter) {
             MarkCorrect(CurrentLine, CurrentColumn);
-            if (CurrentLine != lastLine) {
-                ui->editor->moveCursor(QTextCursor::NextCharacter);
-                ui->editor->ensureCursorVisible();
-            }
+            if (CurrentLine != lastLine)
+                MoveEditorCursorToNextLetter();
             RecordCorrectLetter(keyName, row, column, typed);
             if (HandWindowVisible)
                 emit ShowHand(false);
         } else {
             MarkWrong(CurrentLine, CurrentColumn);
+            if (CurrentLine != lastLine)
+                MoveEditorCursorToNextLetter();
             int finger = -1;
             int hand = -1;
             if (!keyName.isEmpty()) {
@@ -494,6 +495,16 @@ void practising::keyPressEvent(QKeyEvent *event)
         FinishText();
     else
         MarkCurrent(CurrentLine, CurrentColumn);
+}
+
+void practising::MoveEditorCursorToNextLetter()
+{
+    // On a spaced line the next letter is two characters on. Following every letter, wrong ones too, keeps the
+    // cursor beside the letter expected next, so the second row of a wrapped line scrolls into view in time.
+    const int characters = LineTypes.value(CurrentLine) == 1 ? 2 : 1;
+    for (int i = 0; i < characters; ++i)
+        ui->editor->moveCursor(QTextCursor::NextCharacter);
+    ui->editor->ensureCursorVisible();
 }
 
 void practising::FinishText()

@@ -137,6 +137,8 @@ private:
     // No marks, the top of the text, its first letter, and a fresh speed ring and stopwatch.
     void BackToFirstLetter();
     bool PositionPastEnd() const;
+    // Moves the editor's text cursor on to the letter after the current one and keeps it in view.
+    void MoveEditorCursorToNextLetter();
     // The last letter was typed: stop, write the result row and offer to train the text again.
     void FinishText();
     void ShowNoLettersNotice();

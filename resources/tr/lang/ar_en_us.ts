@@ -278,14 +278,23 @@
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1578;&amp;#1606;&amp;#1578;&amp;#1606;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1576;&amp;#1578;&amp;#1576;&amp;#1578;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1605;&amp;#1605;&amp;#1605;&amp;#1605;&amp;#1605;&amp;#1605;&amp;#1605;&amp;#1605;&amp;#1610;&amp;#1605;&amp;#1610;&amp;#1605;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1587;&amp;#1587;&amp;#1587;&amp;#1587;&amp;#1587;&amp;#1587;&amp;#1587;&amp;#1587;&amp;#1603;&amp;#1603;&amp;#1603;&amp;#1603;&amp;#1603;&amp;#1603;&amp;#1603;&amp;#1603;&amp;#1587;&amp;#1603;&amp;#1587;&amp;#1603;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1588;&amp;#1588;&amp;#1588;&amp;#1588;&amp;#1588;&amp;#1588;&amp;#1588;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1588;&amp;#1606;&amp;#1588;&amp;#1606;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1606;&amp;#1578;&amp;#1606;&amp;#1576;&amp;#1578;&amp;#1576;&amp;#1578;&amp;#1610;&amp;#1605;&amp;#1610;&amp;#1605;&amp;#1587;&amp;#1603;&amp;#1587;&amp;#1603;&amp;#1588;&amp;#1606;&amp;#1588;&amp;#1606;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1576;&amp;#1610;&amp;#1578;&amp;#1576;&amp;#1610;&amp;#1578;&amp;#1587;&amp;#1605;&amp;#1606;&amp;#1587;&amp;#1605;&amp;#1606;&amp;#1603;&amp;#1578;&amp;#1576;&amp;#1603;&amp;#1578;&amp;#1576;&amp;#1588;&amp;#1610;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1605;&amp;#1578;&amp;#1606;&amp;#1605;&amp;#1578;&amp;#1576;&amp;#1610;&amp;#1578;&amp;#1576;&amp;#1610;&amp;#1578;&amp;#1587;&amp;#1603;&amp;#1606;&amp;#1587;&amp;#1603;&amp;#1606;&amp;#1588;&amp;#1603;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1605;&amp;#1587;&amp;#1588;&amp;#1605;&amp;#1587;&amp;#1603;&amp;#1578;&amp;#1576;&amp;#1603;&amp;#1578;&amp;#1576;&amp;#1606;&amp;#1576;&amp;#1578;&amp;#1606;&amp;#1576;&amp;#1578;&amp;#1610;&amp;#1587;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1587;&amp;#1605;&amp;#1603;&amp;#1587;&amp;#1605;&amp;#1603;&amp;#1578;&amp;#1610;&amp;#1606;&amp;#1578;&amp;#1610;&amp;#1606;&amp;#1576;&amp;#1606;&amp;#1578;&amp;#1576;&amp;#1606;&amp;#1578;&amp;#1588;&amp;#1605;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -295,14 +304,23 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1579;&amp;#1607;&amp;#1579;&amp;#1607;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1607;&amp;#1578;&amp;#1607;&amp;#1578;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1579;&amp;#1606;&amp;#1579;&amp;#1606;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1607;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1607;&amp;#1610;&amp;#1607;&amp;#1610;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1579;&amp;#1576;&amp;#1579;&amp;#1576;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1579;&amp;#1576;&amp;#1578;&amp;#1579;&amp;#1576;&amp;#1578;&amp;#1607;&amp;#1605;&amp;#1587;&amp;#1607;&amp;#1605;&amp;#1587;&amp;#1603;&amp;#1579;&amp;#1610;&amp;#1603;&amp;#1579;&amp;#1610;&amp;#1606;&amp;#1607;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1576;&amp;#1579;&amp;#1579;&amp;#1576;&amp;#1579;&amp;#1607;&amp;#1576;&amp;#1607;&amp;#1578;&amp;#1606;&amp;#1607;&amp;#1578;&amp;#1606;&amp;#1607;&amp;#1579;&amp;#1605;&amp;#1606;&amp;#1579;&amp;#1605;&amp;#1606;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1607;&amp;#1610;&amp;#1588;&amp;#1607;&amp;#1610;&amp;#1579;&amp;#1605;&amp;#1610;&amp;#1579;&amp;#1605;&amp;#1610;&amp;#1603;&amp;#1607;&amp;#1576;&amp;#1603;&amp;#1607;&amp;#1576;&amp;#1578;&amp;#1579;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1587;&amp;#1607;&amp;#1605;&amp;#1587;&amp;#1607;&amp;#1605;&amp;#1579;&amp;#1576;&amp;#1578;&amp;#1579;&amp;#1576;&amp;#1578;&amp;#1605;&amp;#1606;&amp;#1607;&amp;#1605;&amp;#1606;&amp;#1607;&amp;#1610;&amp;#1579;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1576;&amp;#1610;&amp;#1578;&amp;#1607;&amp;#1576;&amp;#1610;&amp;#1578;&amp;#1607;&amp;#1579;&amp;#1605;&amp;#1606;&amp;#1579;&amp;#1605;&amp;#1606;&amp;#1603;&amp;#1607;&amp;#1587;&amp;#1603;&amp;#1607;&amp;#1587;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -312,14 +330,23 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1601;&amp;#1609;&amp;#1601;&amp;#1609;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1601;&amp;#1578;&amp;#1601;&amp;#1578;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1609;&amp;#1606;&amp;#1609;&amp;#1606;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1601;&amp;#1610;&amp;#1601;&amp;#1610;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1609;&amp;#1579;&amp;#1609;&amp;#1579;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1609;&amp;#1601;&amp;#1609;&amp;#1603;&amp;#1601;&amp;#1588;&amp;#1609;&amp;#1587;&amp;#1601;&amp;#1605;&amp;#1609;&amp;#1576;&amp;#1601;&amp;#1606;&amp;#1609;&amp;#1578;&amp;#1601;&amp;#1607;&amp;#1609;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1601;&amp;#1609;&amp;#1588;&amp;#1601;&amp;#1609;&amp;#1603;&amp;#1601;&amp;#1609;&amp;#1603;&amp;#1601;&amp;#1609;&amp;#1587;&amp;#1601;&amp;#1606;&amp;#1587;&amp;#1601;&amp;#1606;&amp;#1605;&amp;#1609;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1601;&amp;#1609;&amp;#1606;&amp;#1601;&amp;#1609;&amp;#1576;&amp;#1607;&amp;#1578;&amp;#1576;&amp;#1607;&amp;#1578;&amp;#1579;&amp;#1601;&amp;#1587;&amp;#1579;&amp;#1601;&amp;#1587;&amp;#1609;&amp;#1603;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1578;&amp;#1609;&amp;#1601;&amp;#1578;&amp;#1609;&amp;#1606;&amp;#1601;&amp;#1609;&amp;#1606;&amp;#1601;&amp;#1609;&amp;#1588;&amp;#1601;&amp;#1610;&amp;#1588;&amp;#1601;&amp;#1610;&amp;#1605;&amp;#1578;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1603;&amp;#1601;&amp;#1609;&amp;#1603;&amp;#1601;&amp;#1609;&amp;#1587;&amp;#1601;&amp;#1607;&amp;#1587;&amp;#1601;&amp;#1607;&amp;#1578;&amp;#1609;&amp;#1605;&amp;#1578;&amp;#1609;&amp;#1605;&amp;#1576;&amp;#1606;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -329,14 +356,23 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1602;&amp;#1586;&amp;#1602;&amp;#1586;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1586;&amp;#1578;&amp;#1586;&amp;#1578;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1602;&amp;#1606;&amp;#1602;&amp;#1606;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1586;&amp;#1609;&amp;#1586;&amp;#1609;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1602;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1602;&amp;#1601;&amp;#1602;&amp;#1601;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1602;&amp;#1586;&amp;#1602;&amp;#1586;&amp;#1576;&amp;#1602;&amp;#1578;&amp;#1586;&amp;#1587;&amp;#1602;&amp;#1605;&amp;#1586;&amp;#1606;&amp;#1602;&amp;#1603;&amp;#1586;&amp;#1610;&amp;#1602;&amp;#1588;&amp;#1586;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1602;&amp;#1601;&amp;#1586;&amp;#1602;&amp;#1601;&amp;#1586;&amp;#1603;&amp;#1606;&amp;#1586;&amp;#1603;&amp;#1606;&amp;#1586;&amp;#1605;&amp;#1586;&amp;#1602;&amp;#1605;&amp;#1586;&amp;#1602;&amp;#1578;&amp;#1609;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1586;&amp;#1601;&amp;#1606;&amp;#1586;&amp;#1601;&amp;#1602;&amp;#1605;&amp;#1609;&amp;#1602;&amp;#1605;&amp;#1609;&amp;#1587;&amp;#1602;&amp;#1586;&amp;#1587;&amp;#1602;&amp;#1586;&amp;#1576;&amp;#1579;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1586;&amp;#1610;&amp;#1578;&amp;#1586;&amp;#1610;&amp;#1578;&amp;#1602;&amp;#1587;&amp;#1605;&amp;#1602;&amp;#1587;&amp;#1605;&amp;#1601;&amp;#1609;&amp;#1602;&amp;#1601;&amp;#1609;&amp;#1602;&amp;#1607;&amp;#1586;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1602;&amp;#1609;&amp;#1588;&amp;#1602;&amp;#1609;&amp;#1603;&amp;#1586;&amp;#1576;&amp;#1603;&amp;#1586;&amp;#1576;&amp;#1578;&amp;#1602;&amp;#1606;&amp;#1578;&amp;#1602;&amp;#1606;&amp;#1586;&amp;#1605;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -346,14 +382,23 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1577;&amp;#1582;&amp;#1577;&amp;#1582;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1578;&amp;#1582;&amp;#1578;&amp;#1582;&amp;#1578;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1577;&amp;#1606;&amp;#1577;&amp;#1606;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1582;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1609;&amp;#1582;&amp;#1609;&amp;#1582;&amp;#1609;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1577;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1586;&amp;#1577;&amp;#1586;&amp;#1577;&amp;#1586;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1582;&amp;#1578;&amp;#1605;&amp;#1582;&amp;#1578;&amp;#1605;&amp;#1582;&amp;#1610;&amp;#1605;&amp;#1577;&amp;#1582;&amp;#1610;&amp;#1605;&amp;#1577;&amp;#1602;&amp;#1576;&amp;#1577;&amp;#1602;&amp;#1576;&amp;#1577;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1582;&amp;#1607;&amp;#1606;&amp;#1582;&amp;#1607;&amp;#1577;&amp;#1587;&amp;#1582;&amp;#1606;&amp;#1587;&amp;#1582;&amp;#1606;&amp;#1577;&amp;#1601;&amp;#1582;&amp;#1577;&amp;#1601;&amp;#1582;&amp;#1577;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1610;&amp;#1582;&amp;#1577;&amp;#1588;&amp;#1610;&amp;#1582;&amp;#1577;&amp;#1586;&amp;#1582;&amp;#1577;&amp;#1586;&amp;#1582;&amp;#1577;&amp;#1576;&amp;#1582;&amp;#1578;&amp;#1576;&amp;#1582;&amp;#1578;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1605;&amp;#1582;&amp;#1586;&amp;#1606;&amp;#1577;&amp;#1605;&amp;#1582;&amp;#1586;&amp;#1606;&amp;#1577;&amp;#1579;&amp;#1602;&amp;#1577;&amp;#1579;&amp;#1602;&amp;#1577;&amp;#1603;&amp;#1578;&amp;#1576;&amp;#1577;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1587;&amp;#1605;&amp;#1603;&amp;#1577;&amp;#1587;&amp;#1605;&amp;#1603;&amp;#1577;&amp;#1601;&amp;#1578;&amp;#1609;&amp;#1601;&amp;#1578;&amp;#1609;&amp;#1582;&amp;#1610;&amp;#1605;&amp;#1582;&amp;#1610;&amp;#1605;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -363,14 +408,23 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1603;&amp;#1578;&amp;#1575;&amp;#1576; &amp;#1579;&amp;#1608;&amp;#1576; &amp;#1581;&amp;#1608;&amp;#1578; &amp;#1587;&amp;#1605;&amp;#1603;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1605;&amp;#1587; &amp;#1608;&amp;#1580;&amp;#1607; &amp;#1578;&amp;#1601;&amp;#1575;&amp;#1581; &amp;#1602;&amp;#1605;&amp;#1581;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1582;&amp;#1576;&amp;#1586; &amp;#1586;&amp;#1610;&amp;#1578;&amp;#1608;&amp;#1606; &amp;#1580;&amp;#1575;&amp;#1605;&amp;#1608;&amp;#1587; &amp;#1605;&amp;#1588;&amp;#1605;&amp;#1588;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1579;&amp;#1593;&amp;#1576;&amp;#1575;&amp;#1606; &amp;#1579;&amp;#1608;&amp;#1605; &amp;#1581;&amp;#1605;&amp;#1575;&amp;#1605; &amp;#1593;&amp;#1610;&amp;#1606;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1587;&amp;#1575;&amp;#1593;&amp;#1577; &amp;#1605;&amp;#1601;&amp;#1578;&amp;#1575;&amp;#1581; &amp;#1602;&amp;#1575;&amp;#1605;&amp;#1608;&amp;#1587; &amp;#1580;&amp;#1575;&amp;#1605;&amp;#1593;&amp;#1577;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1582;&amp;#1610;&amp;#1605;&amp;#1577; &amp;#1601;&amp;#1606;&amp;#1580;&amp;#1575;&amp;#1606; &amp;#1587;&amp;#1601;&amp;#1610;&amp;#1606;&amp;#1577; &amp;#1606;&amp;#1580;&amp;#1605;&amp;#1577;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1605;&amp;#1587;&amp;#1578;&amp;#1588;&amp;#1601;&amp;#1609;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1578;&amp;#1609; &amp;#1588;&amp;#1580;&amp;#1575;&amp;#1593;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1608;&amp;#1581;&amp;#1588; &amp;#1576;&amp;#1610;&amp;#1578; &amp;#1593;&amp;#1606;&amp;#1576; &amp;#1578;&amp;#1610;&amp;#1606;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1607;&amp;#1575;&amp;#1578;&amp;#1601; &amp;#1603;&amp;#1606;&amp;#1586; &amp;#1588;&amp;#1576;&amp;#1575;&amp;#1603; &amp;#1579;&amp;#1602;&amp;#1577;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -380,14 +434,23 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1603;&amp;#1578;&amp;#1575;&amp;#1576; &amp;#1605;&amp;#1603;&amp;#1578;&amp;#1576;&amp;#1577; &amp;#1587;&amp;#1601;&amp;#1610;&amp;#1606;&amp;#1577; &amp;#1580;&amp;#1575;&amp;#1605;&amp;#1593;&amp;#1577;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1605;&amp;#1572;&amp;#1605;&amp;#1606; &amp;#1605;&amp;#1572;&amp;#1587;&amp;#1587;&amp;#1577; &amp;#1605;&amp;#1572;&amp;#1602;&amp;#1578; &amp;#1610;&amp;#1572;&amp;#1605;&amp;#1606;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1605;&amp;#1587; &amp;#1602;&amp;#1605;&amp;#1577; &amp;#1587;&amp;#1605;&amp;#1603; &amp;#1576;&amp;#1610;&amp;#1578;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1582;&amp;#1610;&amp;#1605;&amp;#1577; &amp;#1606;&amp;#1580;&amp;#1605;&amp;#1577; &amp;#1601;&amp;#1606;&amp;#1580;&amp;#1575;&amp;#1606; &amp;#1588;&amp;#1576;&amp;#1575;&amp;#1603;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1605;&amp;#1587;&amp;#1578;&amp;#1588;&amp;#1601;&amp;#1609; &amp;#1605;&amp;#1576;&amp;#1606;&amp;#1609; &amp;#1605;&amp;#1593;&amp;#1606;&amp;#1609; &amp;#1593;&amp;#1610;&amp;#1587;&amp;#1609;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1587;&amp;#1575;&amp;#1593;&amp;#1577; &amp;#1588;&amp;#1580;&amp;#1575;&amp;#1593;&amp;#1577; &amp;#1587;&amp;#1606;&amp;#1577; &amp;#1593;&amp;#1610;&amp;#1606;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1582;&amp;#1576;&amp;#1586; &amp;#1586;&amp;#1610;&amp;#1578; &amp;#1580;&amp;#1576;&amp;#1606; &amp;#1593;&amp;#1606;&amp;#1576; &amp;#1578;&amp;#1610;&amp;#1606;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1575;&amp;#1587;&amp;#1605;&amp;#1610;&amp;#1606; &amp;#1601;&amp;#1587;&amp;#1578;&amp;#1575;&amp;#1606; &amp;#1605;&amp;#1610;&amp;#1586;&amp;#1575;&amp;#1606; &amp;#1602;&amp;#1601;&amp;#1586;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1607;&amp;#1575;&amp;#1578;&amp;#1601; &amp;#1588;&amp;#1575;&amp;#1610; &amp;#1601;&amp;#1578;&amp;#1609; &amp;#1603;&amp;#1606;&amp;#1586;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1603;&amp;#1578;&amp;#1576; &amp;#1580;&amp;#1575;&amp;#1587;&amp;#1605;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -399,12 +462,19 @@ p, li { white-space: pre-wrap; }
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1585;&amp;#1603;&amp;#1576; &amp;#1587;&amp;#1605;&amp;#1610;&amp;#1585; &amp;#1575;&amp;#1604;&amp;#1587;&amp;#1610;&amp;#1575;&amp;#1585;&amp;#1577; &amp;#1605;&amp;#1593; &amp;#1586;&amp;#1605;&amp;#1610;&amp;#1604;&amp;#1607;&lt;/font&gt;&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1585;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1576;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1588;&amp;#1575;&amp;#1610; &amp;#1587;&amp;#1575;&amp;#1582;&amp;#1606;&amp;#1575;&lt;/font&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1580;&amp;#1604;&amp;#1587; &amp;#1575;&amp;#1604;&amp;#1585;&amp;#1580;&amp;#1575;&amp;#1604; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1602;&amp;#1607;&amp;#1609; &amp;#1604;&amp;#1610;&amp;#1604;&amp;#1575;&lt;/font&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1587;&amp;#1603;&amp;#1606; &amp;#1585;&amp;#1610;&amp;#1605; &amp;#1601;&amp;#1610; &amp;#1576;&amp;#1610;&amp;#1578; &amp;#1580;&amp;#1605;&amp;#1610;&amp;#1604; &amp;#1602;&amp;#1585;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1606;&amp;#1607;&amp;#1585;&lt;/font&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1572;&amp;#1605;&amp;#1606; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1587;&amp;#1604;&amp;#1605; &amp;#1576;&amp;#1575;&amp;#1604;&amp;#1604;&amp;#1607; &amp;#1579;&amp;#1605; &amp;#1610;&amp;#1593;&amp;#1605;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1582;&amp;#1610;&amp;#1585;&lt;/font&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1586;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1579;&amp;#1604;&amp;#1580; &amp;#1593;&amp;#1604;&amp;#1609; &amp;#1575;&amp;#1604;&amp;#1580;&amp;#1576;&amp;#1575;&amp;#1604;&lt;/font&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1588;&amp;#1585;&amp;#1602; &amp;#1575;&amp;#1604;&amp;#1588;&amp;#1605;&amp;#1587; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1610;&amp;#1601; &amp;#1576;&amp;#1575;&amp;#1603;&amp;#1585;&amp;#1575;&lt;/font&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1603;&amp;#1578;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1576;&amp;#1610; &amp;#1585;&amp;#1587;&amp;#1575;&amp;#1604;&amp;#1577; &amp;#1602;&amp;#1589;&amp;#1610;&amp;#1585;&amp;#1577;&lt;/font&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1588;&amp;#1578;&amp;#1585;&amp;#1578; &amp;#1587;&amp;#1604;&amp;#1605;&amp;#1609; &amp;#1579;&amp;#1604;&amp;#1575;&amp;#1579; &amp;#1603;&amp;#1578;&amp;#1576; &amp;#1580;&amp;#1605;&amp;#1610;&amp;#1604;&amp;#1577;&lt;/font&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -416,24 +486,43 @@ p, li { white-space: pre-wrap; }
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1605;&amp;#1588;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1608;&amp;#1604;&amp;#1583; &amp;#1606;&amp;#1581;&amp;#1608; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1583;&amp;#1585;&amp;#1587;&amp;#1577; &amp;#1603;&amp;#1604; &amp;#1589;&amp;#1576;&amp;#1575;&amp;#1581;&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1591;&amp;#1576;&amp;#1582; &amp;#1580;&amp;#1583;&amp;#1578;&amp;#1610; &amp;#1591;&amp;#1593;&amp;#1575;&amp;#1605;&amp;#1575; &amp;#1588;&amp;#1607;&amp;#1610;&amp;#1575; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1591;&amp;#1576;&amp;#1582;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1590;&amp;#1585;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1604;&amp;#1575;&amp;#1593;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1603;&amp;#1585;&amp;#1577; &amp;#1576;&amp;#1602;&amp;#1608;&amp;#1577;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1594;&amp;#1575;&amp;#1576;&amp;#1578; &amp;#1575;&amp;#1604;&amp;#1588;&amp;#1605;&amp;#1587; &amp;#1582;&amp;#1604;&amp;#1601; &amp;#1575;&amp;#1604;&amp;#1580;&amp;#1576;&amp;#1604;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1587;&amp;#1575;&amp;#1601;&amp;#1585; &amp;#1582;&amp;#1575;&amp;#1604;&amp;#1583; &amp;#1576;&amp;#1575;&amp;#1604;&amp;#1602;&amp;#1591;&amp;#1575;&amp;#1585; &amp;#1589;&amp;#1576;&amp;#1575;&amp;#1581; &amp;#1575;&amp;#1604;&amp;#1580;&amp;#1605;&amp;#1593;&amp;#1577;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1581;&amp;#1576; &amp;#1587;&amp;#1593;&amp;#1610;&amp;#1583; &amp;#1575;&amp;#1604;&amp;#1602;&amp;#1589;&amp;#1589; &amp;#1575;&amp;#1604;&amp;#1591;&amp;#1608;&amp;#1610;&amp;#1604;&amp;#1577;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1605;&amp;#1572;&amp;#1605;&amp;#1606; &amp;#1589;&amp;#1575;&amp;#1583;&amp;#1602; &amp;#1601;&amp;#1610; &amp;#1602;&amp;#1608;&amp;#1604;&amp;#1607; &amp;#1608;&amp;#1593;&amp;#1605;&amp;#1604;&amp;#1607;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1586;&amp;#1585;&amp;#1593;&amp;#1578; &amp;#1601;&amp;#1575;&amp;#1591;&amp;#1605;&amp;#1577; &amp;#1575;&amp;#1604;&amp;#1608;&amp;#1585;&amp;#1583; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1581;&amp;#1583;&amp;#1610;&amp;#1602;&amp;#1577;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1575;&amp;#1605; &amp;#1575;&amp;#1604;&amp;#1591;&amp;#1601;&amp;#1604; &amp;#1605;&amp;#1576;&amp;#1603;&amp;#1585;&amp;#1575; &amp;#1576;&amp;#1593;&amp;#1583; &amp;#1575;&amp;#1604;&amp;#1583;&amp;#1585;&amp;#1587;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1587;&amp;#1576;&amp;#1581; &amp;#1575;&amp;#1604;&amp;#1587;&amp;#1605;&amp;#1603; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1576;&amp;#1581;&amp;#1585;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1594;&amp;#1585;&amp;#1583; &amp;#1575;&amp;#1604;&amp;#1593;&amp;#1589;&amp;#1575;&amp;#1601;&amp;#1610;&amp;#1585; &amp;#1601;&amp;#1608;&amp;#1602; &amp;#1575;&amp;#1604;&amp;#1588;&amp;#1580;&amp;#1585;&amp;#1577;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1585;&amp;#1576; &amp;#1605;&amp;#1581;&amp;#1605;&amp;#1583; &amp;#1603;&amp;#1608;&amp;#1576;&amp;#1575; &amp;#1605;&amp;#1606; &amp;#1575;&amp;#1604;&amp;#1581;&amp;#1604;&amp;#1610;&amp;#1576;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1585;&amp;#1603;&amp;#1590; &amp;#1575;&amp;#1604;&amp;#1581;&amp;#1589;&amp;#1575;&amp;#1606; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1581;&amp;#1602;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1608;&amp;#1575;&amp;#1587;&amp;#1593;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1593;&amp;#1605;&amp;#1604; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1583;&amp;#1610; &amp;#1601;&amp;#1610; &amp;#1605;&amp;#1589;&amp;#1606;&amp;#1593; &amp;#1603;&amp;#1576;&amp;#1610;&amp;#1585;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1580;&amp;#1604;&amp;#1587;&amp;#1578; &amp;#1605;&amp;#1585;&amp;#1610;&amp;#1605; &amp;#1578;&amp;#1603;&amp;#1578;&amp;#1576; &amp;#1583;&amp;#1585;&amp;#1587;&amp;#1607;&amp;#1575;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1589;&amp;#1576;&amp;#1585; &amp;#1605;&amp;#1601;&amp;#1578;&amp;#1575;&amp;#1581; &amp;#1575;&amp;#1604;&amp;#1601;&amp;#1585;&amp;#1580;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1590;&amp;#1581;&amp;#1603; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1594;&amp;#1575;&amp;#1585; &amp;#1605;&amp;#1606; &amp;#1575;&amp;#1604;&amp;#1602;&amp;#1589;&amp;#1577;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1587;&amp;#1602;&amp;#1591; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1591;&amp;#1585; &amp;#1601;&amp;#1610; &amp;#1601;&amp;#1589;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1582;&amp;#1585;&amp;#1610;&amp;#1601;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1602;&amp;#1591;&amp;#1601; &amp;#1575;&amp;#1604;&amp;#1601;&amp;#1604;&amp;#1575;&amp;#1581; &amp;#1579;&amp;#1605;&amp;#1575;&amp;#1585; &amp;#1575;&amp;#1604;&amp;#1576;&amp;#1585;&amp;#1578;&amp;#1602;&amp;#1575;&amp;#1604;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1580;&amp;#1578;&amp;#1607;&amp;#1583; &amp;#1575;&amp;#1604;&amp;#1591;&amp;#1575;&amp;#1604;&amp;#1576; &amp;#1604;&amp;#1610;&amp;#1581;&amp;#1602;&amp;#1602; &amp;#1575;&amp;#1604;&amp;#1606;&amp;#1580;&amp;#1575;&amp;#1581;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1605;&amp;#1588;&amp;#1609; &amp;#1586;&amp;#1610;&amp;#1583; &amp;#1593;&amp;#1604;&amp;#1609; &amp;#1575;&amp;#1604;&amp;#1585;&amp;#1589;&amp;#1610;&amp;#1601; &amp;#1605;&amp;#1587;&amp;#1585;&amp;#1593;&amp;#1575;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -445,13 +534,21 @@ p, li { white-space: pre-wrap; }
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1584;&amp;#1607;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1608;&amp;#1604;&amp;#1583; &amp;#1605;&amp;#1593; &amp;#1589;&amp;#1583;&amp;#1610;&amp;#1602;&amp;#1607; &amp;#1604;&amp;#1604;&amp;#1587;&amp;#1576;&amp;#1575;&amp;#1581;&amp;#1577;&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1590;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1602;&amp;#1605;&amp;#1585; &amp;#1605;&amp;#1606;&amp;#1610;&amp;#1585; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1604;&amp;#1610;&amp;#1604;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1581;&amp;#1585;&amp;#1579; &amp;#1575;&amp;#1604;&amp;#1601;&amp;#1604;&amp;#1575;&amp;#1581; &amp;#1581;&amp;#1602;&amp;#1604;&amp;#1607;   &amp;#1603;&amp;#1604; &amp;#1589;&amp;#1576;&amp;#1575;&amp;#1581;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1578;&amp;#1591;&amp;#1610;&amp;#1585; &amp;#1575;&amp;#1604;&amp;#1591;&amp;#1610;&amp;#1608;&amp;#1585; &amp;#1601;&amp;#1608;&amp;#1602; &amp;#1575;&amp;#1604;&amp;#1576;&amp;#1581;&amp;#1585;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1579;&amp;#1605;&amp;#1585;&amp;#1577; &amp;#1575;&amp;#1604;&amp;#1582;&amp;#1608;&amp;#1582; &amp;#1581;&amp;#1604;&amp;#1608;&amp;#1577; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1584;&amp;#1575;&amp;#1602;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1606;&amp;#1588;&amp;#1585;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1593;&amp;#1589;&amp;#1610;&amp;#1585;   &amp;#1576;&amp;#1593;&amp;#1583; &amp;#1575;&amp;#1604;&amp;#1585;&amp;#1610;&amp;#1575;&amp;#1590;&amp;#1577;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1586;&amp;#1575;&amp;#1585; &amp;#1580;&amp;#1583;&amp;#1610; &amp;#1589;&amp;#1583;&amp;#1610;&amp;#1602;&amp;#1607; &amp;#1575;&amp;#1604;&amp;#1602;&amp;#1583;&amp;#1610;&amp;#1605;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1580;&amp;#1585;&amp;#1609; &amp;#1575;&amp;#1604;&amp;#1603;&amp;#1604;&amp;#1576; &amp;#1582;&amp;#1604;&amp;#1601; &amp;#1575;&amp;#1604;&amp;#1602;&amp;#1591;&amp;#1577;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;line&gt;&amp;#1603;&amp;#1578;&amp;#1576; &amp;#1587;&amp;#1605;&amp;#1610;&amp;#1585; &amp;#1583;&amp;#1585;&amp;#1587;&amp;#1607; &amp;#1576;&amp;#1582;&amp;#1591; &amp;#1580;&amp;#1605;&amp;#1610;&amp;#1604;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -463,11 +560,17 @@ p, li { white-space: pre-wrap; }
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1587;&amp;#1605;&amp;#1575;&amp;#1569; &amp;#1589;&amp;#1575;&amp;#1601;&amp;#1610;&amp;#1577; &amp;#1601;&amp;#1610; &amp;#1601;&amp;#1589;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1585;&amp;#1576;&amp;#1610;&amp;#1593;&lt;/font&gt;&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1581;&amp;#1601;&amp;#1592; &amp;#1575;&amp;#1604;&amp;#1578;&amp;#1604;&amp;#1605;&amp;#1610;&amp;#1584; &amp;#1583;&amp;#1585;&amp;#1587;&amp;#1607; &amp;#1580;&amp;#1610;&amp;#1583;&amp;#1575;&lt;/font&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1594;&amp;#1587;&amp;#1604; &amp;#1582;&amp;#1575;&amp;#1604;&amp;#1583; &amp;#1610;&amp;#1583;&amp;#1610;&amp;#1607; &amp;#1602;&amp;#1576;&amp;#1604; &amp;#1575;&amp;#1604;&amp;#1594;&amp;#1583;&amp;#1575;&amp;#1569;&lt;/font&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1588;&amp;#1585;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1608;&amp;#1604;&amp;#1583; &amp;#1603;&amp;#1608;&amp;#1576;&amp;#1575; &amp;#1605;&amp;#1606; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1575;&amp;#1569;&lt;/font&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1584;&amp;#1607;&amp;#1576;&amp;#1578; &amp;#1587;&amp;#1604;&amp;#1605;&amp;#1609; &amp;#1605;&amp;#1593; &amp;#1588;&amp;#1602;&amp;#1610;&amp;#1602;&amp;#1578;&amp;#1607;&amp;#1575; &amp;#1606;&amp;#1581;&amp;#1608; &amp;#1575;&amp;#1604;&amp;#1576;&amp;#1581;&amp;#1585;&lt;/font&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1579;&amp;#1604;&amp;#1575;&amp;#1579;&amp;#1577; &amp;#1585;&amp;#1580;&amp;#1575;&amp;#1604; &amp;#1580;&amp;#1604;&amp;#1587;&amp;#1608;&amp;#1575; &amp;#1601;&amp;#1610; &amp;#1575;&amp;#1604;&amp;#1605;&amp;#1587;&amp;#1580;&amp;#1583;&lt;/font&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1581;&amp;#1576; &amp;#1575;&amp;#1604;&amp;#1606;&amp;#1575;&amp;#1587; &amp;#1575;&amp;#1604;&amp;#1589;&amp;#1583;&amp;#1602; &amp;#1608;&amp;#1575;&amp;#1604;&amp;#1603;&amp;#1585;&amp;#1605;&lt;/font&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot;&gt;&lt;font size=&quot;5&quot;&gt;&lt;line&gt;&amp;#1575;&amp;#1604;&amp;#1592;&amp;#1604;&amp;#1605; &amp;#1592;&amp;#1604;&amp;#1605;&amp;#1575;&amp;#1578; &amp;#1610;&amp;#1608;&amp;#1605; &amp;#1575;&amp;#1604;&amp;#1602;&amp;#1610;&amp;#1575;&amp;#1605;&amp;#1577;&lt;/font&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
