@@ -2,6 +2,8 @@
 
 #include "games/gamerandom.h"
 
+#include <QColor>
+#include <QFontMetricsF>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QLinearGradient>
@@ -9,6 +11,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QTransform>
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTransform>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 
@@ -64,6 +65,7 @@ private slots:
     void advanceStepsForwardInPhaseOneOnly();
     void decorativeFramesStepAfterTheirPeriodAndWrap_data();
     void decorativeFramesStepAfterTheirPeriodAndWrap();
+    void collisionsAreThoseOfTheItemShapes();
     void edgeLineTurnsTheItemAndJumpsOnlyInsideTheScene_data();
     void edgeLineTurnsTheItemAndJumpsOnlyInsideTheScene();
     void markBlinksOncePerPaintAndEndsAtTheEleventhStep();
@@ -169,6 +171,42 @@ void tst_GamespaceItemLetter::decorativeFramesStepAfterTheirPeriodAndWrap()
     // The frame clock restarted: the next tick within the period keeps the frame.
     item.advance(1);
     QCOMPARE(item.Frame(), to);
+}
+
+void tst_GamespaceItemLetter::collisionsAreThoseOfTheItemShapes()
+{
+    // The items answer collisions with their own quick test; it must agree with intersecting the shapes
+    // (the bounding rectangles, and a line's stroked outline) as painter paths, for every kind and turn.
+    QGraphicsScene scene(-400, -300, 800, 600);
+    QList<QGraphicsItem *> items;
+    items << scene.addLine(-400, -300, 400, -300, QPen(Qt::red)) << scene.addLine(400, -300, 400, 300, QPen(Qt::red));
+    seedGameRandom(7);
+    for (int i = 0; i < 60; ++i) {
+        auto *item = new gamespaceitemletter(1, 1 + i % 4, QStringLiteral("a"), i);
+        scene.addItem(item);
+        item->setPos(nextGameRandom() % 900 - 450, nextGameRandom() % 700 - 350);
+        item->setRotation(nextGameRandom() % 3600 / 10.0);
+        items << item;
+    }
+    int collisions = 0;
+    for (QGraphicsItem *item : items) {
+        auto *letter = qgraphicsitem_cast<gamespaceitemletter *>(item);
+        if (!letter)
+            continue;
+        const QPainterPath mine = letter->mapToScene(letter->shape());
+        for (QGraphicsItem *other : items) {
+            if (other == item)
+                continue;
+            const bool expected = mine.intersects(other->mapToScene(other->shape()));
+            QCOMPARE(letter->collidesWithItem(other, Qt::IntersectsItemShape), expected);
+            collisions += expected;
+        }
+        QCOMPARE(!scene.collidingItems(letter).isEmpty(),
+                 std::any_of(items.begin(), items.end(), [&](QGraphicsItem *other) {
+                     return other != item && mine.intersects(other->mapToScene(other->shape()));
+                 }));
+    }
+    QVERIFY2(collisions > 20, "the layout tests too few collisions");
 }
 
 void tst_GamespaceItemLetter::edgeLineTurnsTheItemAndJumpsOnlyInsideTheScene_data()
