@@ -1,5 +1,6 @@
 #include "app/harfixmain.h"
 #include "app/login.h"
+#include "app/translate.h"
 #include "harfixconfig.h"
 #include "storage/datafolder.h"
 #include "storage/dbstuff.h"
@@ -124,6 +125,7 @@ void tst_BadDatabases::initTestCase()
 {
     initHarfixTest();
     quietPlatformWarnings();
+    translate::LoadTranslations(QStringLiteral(":/tr/lang/"));
     folder = GetDataFolder(settingsDb, usersDb);
     QVERIFY(!QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty());
 }
@@ -413,7 +415,7 @@ void tst_BadDatabases::unusualNamesAndPasswordsWorkThroughTheWindows()
     QCOMPARE(boxes(), QStringList({QStringLiteral("|"), QStringLiteral("Done|Password changed sucessfully")}));
     QVERIFY(logInAs(name, reversed));
     button("logindeleteuser")->click();
-    QCOMPARE(boxes(), QStringList{QStringLiteral("Suceed|Username removed successfully")});
+    QCOMPARE(boxes(), QStringList{QStringLiteral("Succeed|Username removed successfully")});
     QCOMPARE(users()->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive), -1);
     QStringList after = allRows(usersDb);
     for (const QString &row : kept)
