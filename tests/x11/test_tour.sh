@@ -33,6 +33,56 @@ md5() { printf %s "$1" | md5sum | cut -d' ' -f1; }
 
 click() { xdotool mousemove --window "$1" $2 click 1; sleep 0.2; }
 
+# other_window KNOWN...: waits for a visible window of the program other than the KNOWN ones (a dialog or a
+# message box, which have no title of their own), focuses it and prints its id.
+other_window() {
+    local id
+    for _ in $(seq 300); do
+        for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
+            if ! printf '%s\n' "$@" | grep -qx "$id"; then
+                focus_window "$id"
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    fail "no new window beside $*"
+}
+
+# only_window ID: waits until ID is the program's one visible window.
+only_window() {
+    for _ in $(seq 300); do
+        [ "$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | tr '\n' ' ')" = "$1 " ] && return 0
+        sleep 0.1
+    done
+    fail "other windows still shown beside $1"
+}
+
+# keymap LAYOUT: switches the keyboard layout of the X server, once the program has read what was typed before.
+# Arabic letters are typed on the Arabic layout, where they have keys of their own: typing a letter outside the
+# keymap remaps a spare key for a moment, which a slow program may read only after the mapping is undone.
+keymap() {
+    sleep 1
+    setxkbmap "$1"
+    sleep 0.5
+}
+
+# account_dialog TEXT...: fills the fields of the account dialog that opens with the texts in turn, presses OK
+# and confirms the box that follows.
+account_dialog() {
+    local dialog box
+    dialog=$(other_window "$login")
+    for text in "$@"; do
+        xdotool type --delay 100 "$text"
+        xdotool key Tab
+    done
+    xdotool key space
+    box=$(other_window "$login" "$dialog")
+    xdotool key Return
+    only_window "$login"
+}
+
 # window_sized WxH: the id of the program's visible window with that client size, once there is one.
 window_sized() {
     local id
@@ -110,46 +160,26 @@ focus_window "$login"
 
 # Change Password is the third button after the password field; its dialog has the new password twice and OK.
 xdotool key --delay 100 Tab Tab Tab space
-sleep 0.5
-xdotool type --delay 30 "$NEW_PASSWORD"
-xdotool key Tab
-xdotool type --delay 30 "$NEW_PASSWORD"
-xdotool key --delay 100 Tab space
-sleep 0.5
-xdotool key Return
-for _ in $(seq 50); do
-    [ "$(sql "select password from user where username = 'user1'")" = "$(md5 "$NEW_PASSWORD")" ] && break
-    sleep 0.1
-done
+account_dialog "$NEW_PASSWORD" "$NEW_PASSWORD"
 [ "$(sql "select password from user where username = 'user1'")" = "$(md5 "$NEW_PASSWORD")" ] \
     || fail "user1's password was not changed"
 
 # Create User is two buttons back; its dialog has the name, the password twice and OK.
 focus_window "$login"
+keymap ara
 xdotool key --delay 100 shift+Tab shift+Tab space
-sleep 0.5
-xdotool type --delay 50 "$NAME"
-xdotool key Tab
-xdotool type --delay 50 "$NAME_PASSWORD"
-xdotool key Tab
-xdotool type --delay 50 "$NAME_PASSWORD"
-xdotool key --delay 100 Tab space
-sleep 0.5
-xdotool key Return
-for _ in $(seq 50); do
-    [ "$(sql "select password from user where username = '$NAME'")" = "$(md5 "$NAME_PASSWORD")" ] && break
-    sleep 0.1
-done
+account_dialog "$NAME" "$NAME_PASSWORD" "$NAME_PASSWORD"
 [ "$(sql "select password from user where username = '$NAME'")" = "$(md5 "$NAME_PASSWORD")" ] \
     || fail "no user $NAME with her password: $(sql "select username from user")"
 
 # She is selected and the password field is empty; it is one step back from Create User.
 focus_window "$login"
 xdotool key shift+Tab
-xdotool type --delay 50 "$NAME_PASSWORD"
+xdotool type --delay 100 "$NAME_PASSWORD"
 xdotool key Return
 menu=$(wait_window "$MENU_TITLE")
 wait_gone Login
+keymap us
 
 # Lesson 1 read to its end, then lesson 2.
 click "$menu" "$MENU_LESSONS"
@@ -174,13 +204,14 @@ keys=$(practice_keys)
 [ -n "$keys" ] || fail "no letters in practice text 2"
 # shellcheck disable=SC2086
 xdotool key --delay 12 $keys
-# The text is done: the question whether to train again, answered with its default, No.
-sleep 1
-xdotool key Return
-for _ in $(seq 50); do
+# The text is done: its row is written, then the question whether to train again is answered with its
+# default, No.
+for _ in $(seq 300); do
     [ "$(sql "select count(*) from activitylog where topic = 'Practise'")" = 1 ] && break
     sleep 0.1
 done
+sleep 0.5
+xdotool key Return
 [ "$(sql "select log1 from activitylog where topic = 'Practise'")" = 2 ] || fail "no Practise row of text 2"
 # The summary's third field is the per cent of correct letters: the few mistakes keep it below 100.
 correct=$(sql "select log2 from activitylog where topic = 'Practise'" | cut -d' ' -f3)
