@@ -28,6 +28,12 @@ constexpr char NoInfoValue[] = "0";
 constexpr char SqliteBusy[] = "5";
 constexpr char SqliteLocked[] = "6";
 
+bool IsLockError(const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String(SqliteBusy) || code == QLatin1String(SqliteLocked);
+}
+
 QString defaultConnectionName()
 {
     return QLatin1String(QSqlDatabase::defaultConnection);
@@ -99,8 +105,7 @@ bool dB_Stuff::openFile(const QString &path)
     {
         QSqlQuery probe(*DbHandle);
         readable = probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && probe.next();
-        const QString code = probe.lastError().nativeErrorCode();
-        m_fileLocked = !readable && (code == QLatin1String(SqliteBusy) || code == QLatin1String(SqliteLocked));
+        m_fileLocked = !readable && IsLockError(probe.lastError());
     }
     if (!readable)
         DbHandle->close();
@@ -113,13 +118,29 @@ bool dB_Stuff::openOrWarn(const QString &path, const QString &failureText)
     if (openFile(path))
         return true;
     // Another program in the middle of writing the file: say so, since the file itself is sound.
-    const QString text = m_fileLocked ? failureText + QLatin1Char('\n')
-            + tr("The file is locked by another program (database is locked). Nothing was read or changed; "
-                 "please try again when that program has finished.")
-                                      : failureText;
-    QMessageBox::warning(nullptr, tr("Error"), text);
+    QMessageBox::warning(nullptr, tr("Error"), m_fileLocked ? failureText + QLatin1Char('\n') + LockedNote() : failureText);
     DisconnectDb();
     return false;
+}
+
+QString dB_Stuff::LockedNote()
+{
+    return tr("The file is locked by another program (database is locked), so nothing was changed. Please try "
+              "again when that program has finished.");
+}
+
+bool dB_Stuff::runWrite(QSqlQuery &statement)
+{
+    if (statement.exec())
+        return true;
+    m_fileLocked = IsLockError(statement.lastError());
+    return false;
+}
+
+void dB_Stuff::warnIfWriteLocked()
+{
+    if (m_fileLocked)
+        QMessageBox::warning(nullptr, tr("Error"), LockedNote());
 }
 
 void dB_Stuff::closeAndDisconnect()
@@ -167,10 +188,11 @@ void dB_Stuff::CreateUser(const QString &userName, const QString &passwordHash, 
             insert.prepare(QStringLiteral("INSERT INTO user (username, password) VALUES (?, ?)"));
             insert.addBindValue(userName);
             insert.addBindValue(passwordHash);
-            inserted = insert.exec();
+            inserted = runWrite(insert);
         }
     }
     closeAndDisconnect();
+    warnIfWriteLocked();
 
     if (exists)
         QMessageBox::warning(nullptr, tr("Error"), tr("Username already exists"));
@@ -211,9 +233,13 @@ int dB_Stuff::ChangePassword(const QString &userName, const QString &oldPassword
         query.addBindValue(newPasswordHash);
         query.addBindValue(userName);
         query.addBindValue(oldPasswordHash);
-        query.exec();
+        runWrite(query);
     }
     closeAndDisconnect();
+    if (m_fileLocked) {
+        warnIfWriteLocked();
+        return Refused;
+    }
     // The result rests on what is stored afterwards, not on whether the update matched a row.
     return CheckPassword(userName, newPasswordHash) == Success ? Success : Refused;
 }
@@ -251,9 +277,10 @@ void dB_Stuff::AddDbPath(const QString &locationPath, const QString &settingsDbF
         QSqlQuery query(*DbHandle);
         query.prepare(QStringLiteral("INSERT INTO setting (dBpath) VALUES (?)"));
         query.addBindValue(locationPath);
-        query.exec();
+        runWrite(query);
     }
     closeAndDisconnect();
+    warnIfWriteLocked();
 }
 
 void dB_Stuff::AddActivityLog(const QString &topic, const QString &log1, const QString &log2, const QString &log3,
@@ -270,9 +297,10 @@ void dB_Stuff::AddActivityLog(const QString &topic, const QString &log1, const Q
         query.addBindValue(QDateTime::currentDateTime().toString(Qt::TextDate));
         for (const QString *value : {&topic, &log1, &log2, &log3, &log4, &log5, &log6})
             query.addBindValue(*value);
-        query.exec();
+        runWrite(query);
     }
     closeAndDisconnect();
+    warnIfWriteLocked();
 }
 
 int dB_Stuff::DeleteUser(const QString &userName, const QString &password)
@@ -290,10 +318,15 @@ int dB_Stuff::DeleteUser(const QString &userName, const QString &password)
         query.prepare(QStringLiteral("DELETE FROM user WHERE username = ? AND password = ?"));
         query.addBindValue(userName);
         query.addBindValue(HashText(password));
-        query.exec();
+        runWrite(query);
     }
     const int after = countUsers();
     closeAndDisconnect();
+    // A refused write is no wrong password.
+    if (m_fileLocked) {
+        warnIfWriteLocked();
+        return Refused;
+    }
 
     if (after < before) {
         QMessageBox::information(nullptr, tr("Suceed"), tr("Username removed successfully"));

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QSqlDatabase;
+class QSqlQuery;
 class QSqlQueryModel;
 
 // The one gateway to Users.dB and Setting.dB. Create one with new for a piece of work, call an operation,
@@ -55,6 +56,11 @@ public:
 
 private:
     bool openFile(const QString &path);
+    // Why an operation changed nothing when another program holds the file locked.
+    static QString LockedNote();
+    // Runs a statement that writes; notes when it failed because the file is locked.
+    bool runWrite(QSqlQuery &statement);
+    void warnIfWriteLocked();
     // Connects and opens the file; on failure shows the warning and removes the connection.
     bool openOrWarn(const QString &path, const QString &failureText);
     void closeAndDisconnect();

@@ -1,5 +1,6 @@
 #include "app/harfixmain.h"
 #include "app/login.h"
+#include "app/translate.h"
 #include "harfixconfig.h"
 #include "storage/datafolder.h"
 #include "storage/dbstuff.h"
@@ -26,6 +27,8 @@
 namespace {
 const QString DefaultPassword = QStringLiteral(HARFIX_DEFAULT_PASSWORD);
 const QString UsersDbOpenFailure = QStringLiteral("Error|Couldn't open database file  Users database");
+const QString LockedNote = QStringLiteral("The file is locked by another program (database is locked), so nothing was "
+                                          "changed. Please try again when that program has finished.");
 
 QByteArray fileBytes(const QString &path)
 {
@@ -44,12 +47,13 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 class LockingProcess
 {
 public:
-    bool lock(const QString &path)
+    // EXCLUSIVE keeps out readers too; IMMEDIATE only writers.
+    bool lock(const QString &path, const QByteArray &kind = "EXCLUSIVE")
     {
         process.start(QStringLiteral("sqlite3"), {path});
         if (!process.waitForStarted())
             return false;
-        process.write("BEGIN EXCLUSIVE;\nSELECT 'locked';\n");
+        process.write("BEGIN " + kind + ";\nSELECT 'locked';\n");
         while (!process.readAllStandardOutput().contains("locked")) {
             if (!process.waitForReadyRead(5000))
                 return false;
@@ -93,6 +97,7 @@ private slots:
     void missingTableIsRepairedAndEveryOtherRowKept();
     void otherLocationWithoutVersionRowIsRefusedAndNotRemembered();
     void lockedUsersDatabaseIsReportedAsLockedAndLosesNothing();
+    void changesRefusedByALockAreReportedAsLocked();
     void rememberedLocationWhoseFileHasGoneIsLeftOut();
     void locationWhoseFileGoesDuringTheRunIsReportedAndNotRecreated();
     void unusualNamesAndPasswordsWorkThroughTheWindows_data();
@@ -124,6 +129,7 @@ void tst_BadDatabases::initTestCase()
 {
     initHarfixTest();
     quietPlatformWarnings();
+    translate::LoadTranslations(QStringLiteral(":/tr/lang/"));
     folder = GetDataFolder(settingsDb, usersDb);
     QVERIFY(!QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty());
 }
@@ -305,8 +311,7 @@ void tst_BadDatabases::otherLocationWithoutVersionRowIsRefusedAndNotRemembered()
 
 void tst_BadDatabases::lockedUsersDatabaseIsReportedAsLockedAndLosesNothing()
 {
-    const QString locked = QStringLiteral("\nThe file is locked by another program (database is locked). Nothing was "
-                                          "read or changed; please try again when that program has finished.");
+    const QString locked = QLatin1Char('\n') + LockedNote;
     const QStringList kept = allRows(usersDb);
     LockingProcess other;
     QVERIFY(other.lock(usersDb));
@@ -321,6 +326,34 @@ void tst_BadDatabases::lockedUsersDatabaseIsReportedAsLockedAndLosesNothing()
     login->on_logindBList_currentIndexChanged(locations()->currentText());
     QVERIFY(logInAs(QStringLiteral("huda"), QStringLiteral("secret")));
     QCOMPARE(boxes(), QStringList());
+    QCOMPARE(allRows(usersDb), kept);
+}
+
+void tst_BadDatabases::changesRefusedByALockAreReportedAsLocked()
+{
+    const QStringList kept = allRows(usersDb);
+    LockingProcess other;
+    QVERIFY(other.lock(usersDb, "IMMEDIATE"));
+    startLogin();
+    QCOMPARE(boxes(), QStringList());
+    const QString error = QStringLiteral("Error|") + LockedNote;
+
+    answerAccountDialog(QStringLiteral("sara"), QStringLiteral("pw"), QStringLiteral("pw"));
+    button("logincreateuser")->click();
+    QCOMPARE(boxes(), QStringList({QStringLiteral("|"), error}));
+
+    users()->setCurrentIndex(users()->findText(QStringLiteral("huda")));
+    password()->setText(QStringLiteral("secret"));
+    answerAccountDialog(QString(), QStringLiteral("new"), QStringLiteral("new"));
+    button("loginchangepassword")->click();
+    QCOMPARE(boxes(), QStringList({QStringLiteral("|"), error}));
+    QCOMPARE(password()->text(), QStringLiteral("secret"));
+
+    // Not a "False password": the password was right, the file was locked.
+    button("logindeleteuser")->click();
+    QCOMPARE(boxes(), QStringList{error});
+    QVERIFY(users()->findText(QStringLiteral("huda")) >= 0);
+    other.unlock();
     QCOMPARE(allRows(usersDb), kept);
 }
 
@@ -413,7 +446,7 @@ void tst_BadDatabases::unusualNamesAndPasswordsWorkThroughTheWindows()
     QCOMPARE(boxes(), QStringList({QStringLiteral("|"), QStringLiteral("Done|Password changed sucessfully")}));
     QVERIFY(logInAs(name, reversed));
     button("logindeleteuser")->click();
-    QCOMPARE(boxes(), QStringList{QStringLiteral("Suceed|Username removed successfully")});
+    QCOMPARE(boxes(), QStringList{QStringLiteral("Succeed|Username removed successfully")});
     QCOMPARE(users()->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive), -1);
     QStringList after = allRows(usersDb);
     for (const QString &row : kept)

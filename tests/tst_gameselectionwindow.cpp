@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QtTest>
 #include <memory>
 
@@ -263,7 +264,11 @@ void tst_GameSelectionWindow::gamesButtonOpensThePopupBelowIt()
     QVERIFY(popup);
     QVERIFY(popup->isVisible());
     QVERIFY(menu->isVisible());
-    QCOMPARE(popup->pos(), QPoint(40 + games->x() - 163, 30 + menu->height() - 22));
+    // Where the formula would put the popup off the screen's left edge, it starts at that edge.
+    const int formulaX = 40 + games->x() - 163;
+    const int left = menu->screen()->availableGeometry().left();
+    QCOMPARE(formulaX < left, rightToLeft);
+    QCOMPARE(popup->pos(), QPoint(qMax(left, formulaX), 30 + menu->height() - 22));
 
     // The popup tells the menu to show itself when the key picker is closed without a start.
     menu->hide();

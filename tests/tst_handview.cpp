@@ -32,6 +32,7 @@ private slots:
     void dotSitsOnTheFingertip_data();
     void dotSitsOnTheFingertip();
     void fingerZeroDrawsNothingAndOthersOutsideTheHandOnlyThePicture();
+    void manyMistakesKeepOnlyWhatCanStillBeSeen();
     void showReportsEveryChangeAndCloseOnlyHides();
     void keysAreLeftToThePractiseWindow();
 };
@@ -87,10 +88,27 @@ void tst_HandView::fingerZeroDrawsNothingAndOthersOutsideTheHandOnlyThePicture()
     QCOMPARE(window.Scene->items().size(), 1);
     QVERIFY(qgraphicsitem_cast<QGraphicsPixmapItem *>(window.Scene->items().first()));
 
-    // Drawings pile up: the new picture lies on top of the earlier one.
+    // The new picture lies on top of the earlier one, which it hides wholly and so replaces.
     window.SLOT_showhandinpop(-1, 3);
-    QCOMPARE(window.Scene->items().size(), 3);
+    QCOMPARE(window.Scene->items().size(), 2);
     QCOMPARE(dots(*window.Scene).size(), 1);
+}
+
+void tst_HandView::manyMistakesKeepOnlyWhatCanStillBeSeen()
+{
+    // A wide view puts the right hand's index dot left of the picture, where later pictures do not cover it.
+    HandView window(nullptr, 0, 0, 300, 240);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (int round = 0; round < 200; ++round) {
+        window.SLOT_showhandinpop(1, 1);
+        window.SLOT_showhandinpop(-1, 1 + round % 4);
+    }
+    // What is left: the last picture, its dot, and one dot of the right index finger outside the picture.
+    QCOMPARE(window.Scene->items().size(), 3);
+    const QList<QGraphicsEllipseItem *> left = dots(*window.Scene);
+    QCOMPARE(left.size(), 2);
+    QVERIFY(left.at(0)->sceneBoundingRect().left() < 0 || left.at(1)->sceneBoundingRect().left() < 0);
 }
 
 void tst_HandView::showReportsEveryChangeAndCloseOnlyHides()

@@ -22,12 +22,14 @@ void tst_StormGame1::fallingKeysGameSurvivesTheStorm()
     auto *game = new game1(captionsOfScanCodes(16, 27), nullptr);
     game->show();
     QGraphicsScene *scene = game->findChild<QGraphicsView *>(QStringLiteral("graphicsView"))->scene();
-    storm(game, 800, StormMs, [game](int n) {
+    StormBench::Hooks hooks;
+    hooks.onBreak = [game](int n) {
         if (n == IntroEndsAtBreak)
             game->SplashEnded();
         if (n > IntroEndsAtBreak && n % 4 == 0)
             game->ThrowNewBall();
-    });
+    };
+    storm(game, 800, StormMs, hooks);
     QVERIFY(sceneStillMoves(scene));
     delete game;
 }

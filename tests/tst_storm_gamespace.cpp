@@ -21,11 +21,13 @@ void tst_StormGamespace::spaceGameSurvivesTheStorm()
     auto *game = new GamespaceWindow(captionsOfScanCodes(30, 40), nullptr);
     game->show();
     QGraphicsScene *scene = game->findChild<QGraphicsView *>()->scene();
-    storm(game, 800, StormMs, [game, scene](int n) {
+    StormBench::Hooks hooks;
+    hooks.onBreak = [game, scene](int n) {
         scene->advance();
         if (n % 5 == 0)
             game->AlertShotSlot();
-    });
+    };
+    storm(game, 800, StormMs, hooks);
     QVERIFY(sceneStillMoves(scene));
     delete game;
 }

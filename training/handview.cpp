@@ -5,14 +5,17 @@
 #include <QBrush>
 #include <QCloseEvent>
 #include <QColor>
+#include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QList>
 #include <QPen>
 #include <QPixmap>
 #include <QPoint>
+#include <QRectF>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,6 +27,20 @@ constexpr int HorizontalScale = 600;
 constexpr int VerticalScale = 800;
 constexpr int DotSize = 20;
 constexpr int DotMargin = 18;
+
+// Earlier drawings wholly hidden by a new item can never be seen again: they go, so that the scene does not grow
+// with every mistake of a long session. The opaque picture hides all that lies within it; a dot hides only an
+// earlier dot of the very same place.
+void DropItemsHiddenBy(QGraphicsScene *scene, const QGraphicsItem *cover, bool sameShapeOnly)
+{
+    const QRectF area = cover->sceneBoundingRect();
+    const QList<QGraphicsItem *> items = scene->items(area, Qt::IntersectsItemBoundingRect);
+    for (QGraphicsItem *item : items) {
+        const QRectF place = item->sceneBoundingRect();
+        if (item != cover && (sameShapeOnly ? place == area : area.contains(place)))
+            delete item;
+    }
+}
 
 } // namespace
 
@@ -59,7 +76,7 @@ void HandView::DrawHand(const QString &picture, int side, int finger, QGraphicsV
     QImage image = QImage(picture).convertToFormat(QImage::Format_RGB32);
     if (leftHand)
         image = image.mirrored(true, false);
-    scene->addPixmap(QPixmap::fromImage(image));
+    DropItemsHiddenBy(scene, scene->addPixmap(QPixmap::fromImage(image)), false);
     const int viewWidth = view->width();
     view->fitInView(0, 0, viewWidth, view->height(), Qt::KeepAspectRatio);
     view->setScene(scene);
@@ -78,8 +95,9 @@ void HandView::DrawHand(const QString &picture, int side, int finger, QGraphicsV
     const QPoint tip = Fingertips[finger - 1];
     const int top = tip.y() / ry;
     const int left = leftHand ? pictureWidth - tip.x() / rx : tip.x() / rx - xoff;
-    scene->addEllipse(left, top, DotSize, DotSize, QPen(Qt::black, 1),
-                      QBrush(QColor(FingerColours.at(finger)), Qt::SolidPattern));
+    DropItemsHiddenBy(scene, scene->addEllipse(left, top, DotSize, DotSize, QPen(Qt::black, 1),
+                                 QBrush(QColor(FingerColours.at(finger)), Qt::SolidPattern)),
+                      true);
 }
 
 void HandView::Show(bool visible)

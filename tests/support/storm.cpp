@@ -2,6 +2,7 @@
 
 #include "app/harfixmain.h"
 #include "app/login.h"
+#include "app/translate.h"
 #include "harfixconfig.h"
 #include "keyboard/keyboardmap.h"
 #include "storage/dbstuff.h"
@@ -76,6 +77,8 @@ bool Storm::run(int keyEvents, int clicks)
         keyStep();
         if (clickEvery && chance(clickEvery))
             clickStep();
+        if (afterStep)
+            afterStep();
         if (++steps % StepsBetweenEventLoops == 0) {
             if (onBreak)
                 onBreak(steps / StepsBetweenEventLoops);
@@ -229,7 +232,7 @@ void Storm::tidy()
     QList<QPointer<QWidget>> opened;
     const QWidgetList tops = QApplication::topLevelWidgets();
     for (QWidget *top : tops) {
-        if (top != window && !knownWindows.contains(top))
+        if (top != window && !knownWindows.contains(top) && !(leaveOpen && leaveOpen(top)))
             opened.append(top);
     }
     for (const QPointer<QWidget> &top : opened) {
@@ -261,6 +264,8 @@ void StormBench::initTestCase()
     qInfo("storm seed %u (run with HARFIX_STORM_SEED=%u to repeat it)", seed, seed);
 
     responder = std::make_unique<ModalResponder>();
+    // As the program starts: every translation loaded, then the login window, which picks the English entry.
+    translate::LoadTranslations(QStringLiteral(":/tr/lang/"));
     login = new Login(0, nullptr);
     LoginWindow = login;
     login->show();
@@ -320,7 +325,7 @@ void StormBench::cleanupTestCase()
     responder.reset();
 }
 
-void StormBench::storm(QWidget *window, int clicks, qint64 minimumMs, std::function<void(int)> onBreak)
+void StormBench::storm(QWidget *window, int clicks, qint64 minimumMs, Hooks hooks)
 {
     constexpr int KeyEventsPerWindow = 20000;
     const quint32 testSeed = seed ^ qHash(QByteArray(QTest::currentTestFunction()));
@@ -328,7 +333,9 @@ void StormBench::storm(QWidget *window, int clicks, qint64 minimumMs, std::funct
     window->activateWindow();
     Storm storm(testSeed, window);
     storm.minimumMs = minimumMs;
-    storm.onBreak = std::move(onBreak);
+    storm.onBreak = std::move(hooks.onBreak);
+    storm.afterStep = std::move(hooks.afterStep);
+    storm.leaveOpen = std::move(hooks.leaveOpen);
     const bool finished = storm.run(KeyEventsPerWindow, clicks);
     qInfo("%d key events, %d clicks, %d boxes answered, %d windows closed, window shown again %d times",
         storm.keySent, storm.clicksSent, responder->count(), storm.windowsClosed, storm.timesReshown);

@@ -32,6 +32,10 @@ public:
     // Called between storm steps, beside the event loop, with the number of the break: for a game's own timer
     // slots, called more often than they tick.
     std::function<void(int)> onBreak;
+    // Called after every storm step: what a user does at once, like pressing Start again.
+    std::function<void()> afterStep;
+    // Windows the storm leaves open when they appear, such as a companion the stormed window drives itself.
+    std::function<bool(QWidget *)> leaveOpen;
     // The storm is spread over at least this time, so that timers and animations run beside it.
     qint64 minimumMs = 0;
 
@@ -79,7 +83,14 @@ public:
     ~StormBench() override;
 
     // Storms the window with the seed of the running test function; checks it is still shown, with no box open.
-    void storm(QWidget *window, int clicks, qint64 minimumMs = 0, std::function<void(int)> onBreak = {});
+    // The storm's hooks, for the window that needs them.
+    struct Hooks
+    {
+        std::function<void(int)> onBreak;
+        std::function<void()> afterStep;
+        std::function<bool(QWidget *)> leaveOpen;
+    };
+    void storm(QWidget *window, int clicks, qint64 minimumMs = 0, Hooks hooks = {});
     // Logs in as user1; true when the start menu is shown and the login window hidden.
     bool logIn();
 

@@ -14,7 +14,7 @@
     <message><source>Suceed</source><translation>نجاح</translation></message>
     <message><source>Username removed successfully</source><translation>تم حذف اسم المستخدم بنجاح</translation></message>
     <message><source>False password</source><translation>كلمة المرور خاطئة</translation></message>
-    <message><source>The file is locked by another program (database is locked). Nothing was read or changed; please try again when that program has finished.</source><translation>الملف مقفل من قِبل برنامج آخر (database is locked). لم يُقرأ شيء ولم يتغير شيء؛ من فضلك حاول مرة أخرى بعد أن ينتهي ذلك البرنامج.</translation></message>
+    <message><source>The file is locked by another program (database is locked), so nothing was changed. Please try again when that program has finished.</source><translation>الملف مقفل من قِبل برنامج آخر (database is locked)، لذلك لم يتغير شيء. من فضلك حاول مرة أخرى بعد أن ينتهي ذلك البرنامج.</translation></message>
 </context>
 <context>
     <name>Login</name>

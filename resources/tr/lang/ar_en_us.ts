@@ -14,7 +14,7 @@
     <message><source>Suceed</source><translation>Succeed</translation></message>
     <message><source>Username removed successfully</source><translation></translation></message>
     <message><source>False password</source><translation></translation></message>
-    <message><source>The file is locked by another program (database is locked). Nothing was read or changed; please try again when that program has finished.</source><translation></translation></message>
+    <message><source>The file is locked by another program (database is locked), so nothing was changed. Please try again when that program has finished.</source><translation></translation></message>
 </context>
 <context>
     <name>Login</name>
