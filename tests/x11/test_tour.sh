@@ -6,12 +6,6 @@
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/lib.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    tail -n 5 "$HARFIX_SCRATCH/app.log" >&2 2>/dev/null || true
-    exit 1
-}
-
 LESSONS_TITLE="Language training lessons"
 MENU_TITLE="Harfix Start Menu"
 NEW_PASSWORD="tour-2"
@@ -205,13 +199,23 @@ keys=$(practice_keys)
 # shellcheck disable=SC2086
 xdotool key --delay 12 $keys
 # The text is done: its row is written, then the question whether to train again is answered with its
-# default, No.
-for _ in $(seq 300); do
-    [ "$(sql "select count(*) from activitylog where topic = 'Practise'")" = 1 ] && break
-    sleep 0.1
-done
-sleep 0.5
+# default, No, once the box is there.
+question_box() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
+        [ "$id" = "$practice" ] && continue
+        # The finger window, shown since the first mistake.
+        xdotool getwindowgeometry "$id" | grep -q "Geometry: 220x240" && continue
+        echo "$id"
+        return 0
+    done
+    return 1
+}
+question_answered() { ! question_box >/dev/null; }
+box=$(wait_for "question whether to train again" question_box)
+focus_window "$box"
 xdotool key Return
+wait_for "the question answered" question_answered
 [ "$(sql "select log1 from activitylog where topic = 'Practise'")" = 2 ] || fail "no Practise row of text 2"
 # The summary's third field is the per cent of correct letters: the few mistakes keep it below 100.
 correct=$(sql "select log2 from activitylog where topic = 'Practise'" | cut -d' ' -f3)
