@@ -26,8 +26,10 @@
 #include <array>
 
 namespace {
-// A bound on a run gone wrong (events that each block for long); a sound run stays far below it.
-constexpr qint64 StormTimeLimitMs = 150000;
+// A bound on a run gone wrong (events that each block for long); a sound run stays far below it, also under the
+// sanitizers on a machine busy with the other tests (where the practice window's storm takes two minutes), and the
+// bound stays below the test's own time-out.
+constexpr qint64 StormTimeLimitMs = 420000;
 // The event loop runs between every so many storm steps, so timers, animations and deferred work go on.
 constexpr int StepsBetweenEventLoops = 16;
 constexpr qint64 SceneWatchMs = 5000;

@@ -31,7 +31,8 @@ click() { xdotool mousemove --window "$1" $2 click 1; sleep 0.2; }
 # message box, which have no title of their own), focuses it and prints its id.
 other_window() {
     local id
-    for _ in $(seq 300); do
+    local deadline=$((SECONDS + WAIT_LIMIT))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
             if ! printf '%s\n' "$@" | grep -qx "$id"; then
                 focus_window "$id"
@@ -46,7 +47,8 @@ other_window() {
 
 # only_window ID: waits until ID is the program's one visible window.
 only_window() {
-    for _ in $(seq 300); do
+    local deadline=$((SECONDS + WAIT_LIMIT))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         [ "$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | tr '\n' ' ')" = "$1 " ] && return 0
         sleep 0.1
     done
@@ -80,7 +82,8 @@ account_dialog() {
 # window_sized WxH: the id of the program's visible window with that client size, once there is one.
 window_sized() {
     local id
-    for _ in $(seq 100); do
+    local deadline=$((SECONDS + WAIT_LIMIT))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
             if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $1\$"; then
                 echo "$id"
