@@ -46,7 +46,12 @@ cleanup() {
 }
 
 start_app() {
-    "$HARFIX_BIN" >"$HARFIX_SCRATCH/app.log" 2>&1 &
+    # In the sanitizer build the real program keeps ASan and UBSan but not the leak check at exit: LeakSanitizer's
+    # own tracer now and then crashes there while Qt's X11 and audio threads wind down, a tool failure that says
+    # nothing of our code. Leaks are checked in-process by the test binaries, tst_leaktour's whole visit included.
+    local asan=${ASAN_OPTIONS:-}
+    [ -n "$asan" ] && asan="$asan:detect_leaks=0"
+    ASAN_OPTIONS=$asan "$HARFIX_BIN" >"$HARFIX_SCRATCH/app.log" 2>&1 &
     APP_PID=$!
 }
 
