@@ -1,6 +1,7 @@
 #include "keyboard/keyboardmap.h"
 #include "support/modalresponder.h"
 #include "support/testinit.h"
+#include "support/translationswitch.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -145,38 +146,20 @@ private slots:
     void tablesOnlyObjectHasNoPicker();
 
 private:
-    void use(const QString &file);
     std::unique_ptr<KeyBoardMap> picker(const QString &file);
 
-    QTranslator pc;
-    QTranslator arabic;
-    QTranslator mac;
-    QTranslator *installed = nullptr;
+    TranslationSwitch translations;
 };
 
 void tst_KeyBoardMap::initTestCase()
 {
     initHarfixTest();
-    QVERIFY(pc.load(QStringLiteral(":/tr/lang/ar_en_us.qm")));
-    QVERIFY(arabic.load(QStringLiteral(":/tr/lang/ar_ar_ar.qm")));
-    QVERIFY(mac.load(QStringLiteral(":/tr/lang/ar_ar_eg.qm")));
+    QVERIFY(translations.load());
 }
 
 void tst_KeyBoardMap::cleanup()
 {
-    use(QString());
-}
-
-void tst_KeyBoardMap::use(const QString &file)
-{
-    if (installed)
-        QCoreApplication::removeTranslator(installed);
-    installed = file == QLatin1String("ar_en_us") ? &pc
-        : file == QLatin1String("ar_ar_ar")       ? &arabic
-        : file == QLatin1String("ar_ar_eg")       ? &mac
-                                                  : nullptr;
-    if (installed)
-        QCoreApplication::installTranslator(installed);
+    translations.use(QString());
 }
 
 void tst_KeyBoardMap::everyFileHoldsTheCaptionsOfItsLayout_data()
@@ -256,7 +239,7 @@ void tst_KeyBoardMap::scanCodesNameTheirKeys()
 
 void tst_KeyBoardMap::tablesHoldScanCodesUpTo54()
 {
-    use(QStringLiteral("ar_en_us"));
+    translations.use(QStringLiteral("ar_en_us"));
     KeyBoardMap map(false);
     QCOMPARE(map.ScanCodeList.size(), 55);
     QCOMPARE(map.KeyNameList.size(), 55);
@@ -313,14 +296,14 @@ void tst_KeyBoardMap::captionFromScanCodeFollowsItsTable()
     QFETCH(QString, file);
     QFETCH(int, scanCode);
     QFETCH(QString, caption);
-    use(file);
+    translations.use(file);
     const KeyBoardMap map(false);
     QCOMPARE(map.CaptionFromScanCode(scanCode), caption);
 }
 
 void tst_KeyBoardMap::secondBuildAppendsARepeat()
 {
-    use(QStringLiteral("ar_en_us"));
+    translations.use(QStringLiteral("ar_en_us"));
     KeyBoardMap map(false);
     map.BuildKeyTables();
     QCOMPARE(map.ScanCodeList.size(), 110);
@@ -334,9 +317,9 @@ void tst_KeyBoardMap::secondBuildAppendsARepeat()
 
 void tst_KeyBoardMap::captionsFollowTheTranslatorOfConstructionTime()
 {
-    use(QStringLiteral("ar_ar_ar"));
+    translations.use(QStringLiteral("ar_ar_ar"));
     const KeyBoardMap before(false);
-    use(QStringLiteral("ar_ar_eg"));
+    translations.use(QStringLiteral("ar_ar_eg"));
     const KeyBoardMap after(false);
 
     QCOMPARE(before.CaptionList.at(27), QString(u'\u062F'));
@@ -349,7 +332,7 @@ void tst_KeyBoardMap::captionsFollowTheTranslatorOfConstructionTime()
 
 std::unique_ptr<KeyBoardMap> tst_KeyBoardMap::picker(const QString &file)
 {
-    use(file);
+    translations.use(file);
     auto map = std::make_unique<KeyBoardMap>(true);
     map->show();
     return map;
@@ -650,7 +633,7 @@ void tst_KeyBoardMap::closingWithoutStartReportsEveryTime()
 
 void tst_KeyBoardMap::tablesOnlyObjectHasNoPicker()
 {
-    use(QStringLiteral("ar_en_us"));
+    translations.use(QStringLiteral("ar_en_us"));
     KeyBoardMap map(false);
     QVERIFY(map.findChildren<QWidget *>().isEmpty());
     map.SetKeyCaptions(1);

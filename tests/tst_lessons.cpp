@@ -7,6 +7,7 @@
 #include "support/databases.h"
 #include "support/modalresponder.h"
 #include "support/testinit.h"
+#include "support/translationswitch.h"
 #include "training/lessons.h"
 #include "training/practising.h"
 
@@ -88,15 +89,11 @@ private slots:
     void everyLessonTextOverflowsTheTextBrowser();
 
 private:
-    void use(const QString &file);
     Lessons *openWindow();
     QPushButton *button(Lessons *window, const QString &name);
     QStringList lessonRows() const;
 
-    QTranslator pc;
-    QTranslator arabic;
-    QTranslator mac;
-    QTranslator *installed = nullptr;
+    TranslationSwitch translations;
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<ModalResponder> responder;
 };
@@ -104,9 +101,7 @@ private:
 void tst_Lessons::initTestCase()
 {
     initHarfixTest();
-    QVERIFY(pc.load(QStringLiteral(":/tr/lang/ar_en_us.qm")));
-    QVERIFY(arabic.load(QStringLiteral(":/tr/lang/ar_ar_ar.qm")));
-    QVERIFY(mac.load(QStringLiteral(":/tr/lang/ar_ar_eg.qm")));
+    QVERIFY(translations.load());
 }
 
 void tst_Lessons::init()
@@ -118,7 +113,7 @@ void tst_Lessons::init()
     CurrentUserName = QStringLiteral("user1");
     LastActivityKey.clear();
     responder = std::make_unique<ModalResponder>();
-    use(QStringLiteral("ar_en_us"));
+    translations.use(QStringLiteral("ar_en_us"));
 }
 
 void tst_Lessons::cleanup()
@@ -126,20 +121,8 @@ void tst_Lessons::cleanup()
     // No lesson operation has a message of its own; a box here is a storage failure.
     QCOMPARE(responder->count(), 0);
     responder.reset();
-    use(QString());
+    translations.use(QString());
     QApplication::setLayoutDirection(Qt::LeftToRight);
-}
-
-void tst_Lessons::use(const QString &file)
-{
-    if (installed)
-        QCoreApplication::removeTranslator(installed);
-    installed = file == QLatin1String("ar_en_us") ? &pc
-        : file == QLatin1String("ar_ar_ar")       ? &arabic
-        : file == QLatin1String("ar_ar_eg")       ? &mac
-                                                  : nullptr;
-    if (installed)
-        QCoreApplication::installTranslator(installed);
 }
 
 Lessons *tst_Lessons::openWindow()
@@ -191,7 +174,7 @@ void tst_Lessons::keysOfInterestComeFromTheInstalledFile()
     QFETCH(QString, file);
     QFETCH(int, lesson);
     QFETCH(QString, keys);
-    use(file);
+    translations.use(file);
     QCOMPARE(Lessons::LessonKeysOfInterest(lesson), keys);
 }
 
@@ -631,7 +614,7 @@ void tst_Lessons::pressingALetterKeyShowsTheHandThatTypesIt()
 
 void tst_Lessons::arabicInterfaceSwapsTheArrows()
 {
-    use(QStringLiteral("ar_ar_eg"));
+    translations.use(QStringLiteral("ar_ar_eg"));
     QApplication::setLayoutDirection(Qt::RightToLeft);
     std::unique_ptr<Lessons> window(openWindow());
     const QImage right = QIcon(QStringLiteral(":/images/rightarrow32.png")).pixmap(64).toImage();
@@ -740,7 +723,7 @@ void tst_Lessons::lessonTextsTeachTheKeysOfTheirLayout()
     QFETCH(QString, file);
     QFETCH(int, lesson);
     QFETCH(QStringList, contained);
-    use(file);
+    translations.use(file);
     QTextDocument document;
     std::unique_ptr<Lessons> window(new Lessons(nullptr));
     document.setHtml(window->loadlessontext(lesson, 1));
@@ -761,7 +744,7 @@ void tst_Lessons::everyLessonTextOverflowsTheTextBrowser_data()
 void tst_Lessons::everyLessonTextOverflowsTheTextBrowser()
 {
     QFETCH(QString, file);
-    use(file);
+    translations.use(file);
     std::unique_ptr<Lessons> window(openWindow());
     auto *browser = window->findChild<QTextBrowser *>(QStringLiteral("textBrowser"));
     QCOMPARE(browser->size(), QSize(769, 233));
