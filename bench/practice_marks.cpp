@@ -1,6 +1,7 @@
 // Times the practice window's key handler from a key press until its marks are applied, on text 9 (the longest
 // shipped text) typed letter by letter without a mistake, so every earlier letter carries a mark.
 #include "keyboard/keyboardmap.h"
+#include "keyboard/scancode.h"
 #include "training/practising.h"
 
 #include <QApplication>
@@ -16,7 +17,6 @@
 
 namespace {
 constexpr int TextNumber = 9;
-constexpr int SpaceScanCode = 57;
 // Under X11 the native code of a key is its X keycode: the set-1 code of these keys plus 8.
 constexpr int XKeycodeOffset = 8;
 }
@@ -48,7 +48,7 @@ int main(int argc, char **argv)
             for (const QString &letter : line) {
                 if (++typed == letters)
                     break;
-                const int code = letter == QLatin1String(" ") ? SpaceScanCode
+                const int code = letter == QLatin1String(" ") ? ScanCode::Space
                                                               : window->KeyModel->CaptionList.indexOf(letter);
                 const quint32 native = quint32(code + (x11 ? XKeycodeOffset : 0));
                 QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, native, 0, 0, letter);

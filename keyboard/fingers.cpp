@@ -1,4 +1,5 @@
 #include "keyboard/fingers.h"
+#include "keyboard/keynames.h"
 
 #include <QBrush>
 #include <QColor>
@@ -15,8 +16,8 @@ const QStringList FingerColours = { QString(), QStringLiteral("#859399"), QStrin
 
 namespace {
 
-constexpr int FingerRows = 4;
-constexpr int FingerColumns = 13;
+constexpr int FingerRows = LetterRows;
+constexpr int FingerColumns = MostKeysInRow;
 // Finger of every column of the four letter rows; 0 marks a column the row does not have.
 constexpr int FingerTable[FingerRows][FingerColumns] = {
     { 4, 4, 3, 2, 2, 1, 1, 1, 2, 3, 3, 4, 4 },
@@ -27,6 +28,7 @@ constexpr int FingerTable[FingerRows][FingerColumns] = {
 // First column of each row that the right hand types.
 constexpr int RightHandFrom[FingerRows] = { 7, 7, 6, 6 };
 
+// Row and column of the space bar's key name.
 constexpr int SpaceRow = 5;
 constexpr int SpaceColumn = 5;
 

@@ -1,4 +1,6 @@
 #include "keyboard/keyboardmap.h"
+#include "keyboard/keynames.h"
+#include "keyboard/scancode.h"
 #include "training/lessons.h"
 #include "ui_keyboardmap.h"
 
@@ -11,20 +13,13 @@
 
 namespace {
 
-constexpr int LastTableScanCode = 54;
-constexpr int LetterRows = 4;
-constexpr int KeysInRow[LetterRows] = { 13, 12, 12, 11 };
+constexpr int LastTableScanCode = ScanCode::RightShift;
 constexpr int LastLessonWithKeyGroup = 33;
 
 // The translation of a caption source text ("key_R3_1", "Shift_R3_1") in the keyboard context.
 QString KeyCaption(const QString &source)
 {
     return QCoreApplication::translate("KeyBoardMap", source.toUtf8().constData());
-}
-
-QString KeyName(int row, int col)
-{
-    return QStringLiteral("R%1_%2").arg(row).arg(col);
 }
 
 } // namespace
@@ -40,7 +35,7 @@ KeyBoardMap::KeyBoardMap(bool withUi, QWidget *parent)
         FillKeyGroups();
     }
     BuildKeyTables();
-    ExtraKeyCaption = KeyCaption(QStringLiteral("key_R4_1"));
+    ExtraKeyCaption = KeyCaption(QStringLiteral("key_") + KeyName(4, 1));
 }
 
 KeyBoardMap::~KeyBoardMap()
@@ -61,46 +56,46 @@ void KeyBoardMap::BuildKeyTables()
 QString KeyBoardMap::KeyNameFromScanCode(int scanCode)
 {
     // Set-1 codes run along the letter rows from left to right, with a few keys out of line.
-    if (scanCode >= 2 && scanCode <= 13)
-        return KeyName(1, scanCode);
-    if (scanCode >= 16 && scanCode <= 27)
-        return KeyName(2, scanCode - 15);
-    if (scanCode >= 30 && scanCode <= 40)
-        return KeyName(3, scanCode - 29);
-    if (scanCode >= 44 && scanCode <= 53)
-        return KeyName(4, scanCode - 42);
+    if (scanCode >= ScanCode::Digit1 && scanCode <= ScanCode::Equals)
+        return KeyName(1, 2 + scanCode - ScanCode::Digit1);
+    if (scanCode >= ScanCode::Q && scanCode <= ScanCode::RightBracket)
+        return KeyName(2, 1 + scanCode - ScanCode::Q);
+    if (scanCode >= ScanCode::A && scanCode <= ScanCode::Apostrophe)
+        return KeyName(3, 1 + scanCode - ScanCode::A);
+    if (scanCode >= ScanCode::Z && scanCode <= ScanCode::Slash)
+        return KeyName(4, 2 + scanCode - ScanCode::Z);
     switch (scanCode) {
-    case 1:
-        return QStringLiteral("ESC");
-    case 28:
-        return QStringLiteral("Enter");
-    case 29:
-        return QStringLiteral("Ctrl");
-    case 41:
+    case ScanCode::Esc:
+        return EscKeyName;
+    case ScanCode::Enter:
+        return EnterKeyName;
+    case ScanCode::Ctrl:
+        return CtrlKeyName;
+    case ScanCode::Backquote:
         return KeyName(1, 1);
-    case 42:
-    case 54:
-        return QStringLiteral("Shift");
-    case 43:
+    case ScanCode::LeftShift:
+    case ScanCode::RightShift:
+        return ShiftKeyName;
+    case ScanCode::Backslash:
         return KeyName(3, 12);
-    case 56:
-        return QStringLiteral("ALT");
-    case 57:
-        return QStringLiteral("R5_5");
-    case 58:
+    case ScanCode::Alt:
+        return AltKeyName;
+    case ScanCode::Space:
+        return SpaceBarKeyName;
+    case ScanCode::CapsLock:
         return KeyName(3, 1); // Caps Lock stands for the A position
-    case 86:
+    case ScanCode::ExtraKey:
         return KeyName(4, 1);
-    case 0x148:
-        return QStringLiteral("Arrow Up");
-    case 0x14B:
-        return QStringLiteral("Arrow Left");
-    case 0x14D:
-        return QStringLiteral("Arrow Right");
-    case 0x150:
-        return QStringLiteral("Arrow Down");
-    case 0x15B:
-        return QStringLiteral("Start");
+    case ScanCode::ArrowUp:
+        return ArrowUpKeyName;
+    case ScanCode::ArrowLeft:
+        return ArrowLeftKeyName;
+    case ScanCode::ArrowRight:
+        return ArrowRightKeyName;
+    case ScanCode::ArrowDown:
+        return ArrowDownKeyName;
+    case ScanCode::LeftWindows:
+        return StartKeyName;
     default:
         return QString();
     }
@@ -108,28 +103,29 @@ QString KeyBoardMap::KeyNameFromScanCode(int scanCode)
 
 QString KeyBoardMap::CaptionFromScanCode(int scanCode) const
 {
+    // The games' own texts for Ctrl, Alt and Caps Lock differ from those keys' names.
     switch (scanCode) {
-    case 1:
-        return QStringLiteral("ESC");
-    case 29:
+    case ScanCode::Esc:
+        return EscKeyName;
+    case ScanCode::Ctrl:
         return QStringLiteral("ctrl");
-    case 42:
-    case 54:
-        return QStringLiteral("Shift");
-    case 56:
+    case ScanCode::LeftShift:
+    case ScanCode::RightShift:
+        return ShiftKeyName;
+    case ScanCode::Alt:
         return QStringLiteral("Alt");
-    case 57:
-        return QStringLiteral("R5_5");
-    case 58:
+    case ScanCode::Space:
+        return SpaceBarKeyName;
+    case ScanCode::CapsLock:
         return QStringLiteral("Caps");
-    case 86:
+    case ScanCode::ExtraKey:
         return ExtraKeyCaption;
-    case 0x15B:
-        return QStringLiteral("Start");
+    case ScanCode::LeftWindows:
+        return StartKeyName;
     default:
         break;
     }
-    if (scanCode >= 2 && scanCode <= 53)
+    if (scanCode >= ScanCode::Digit1 && scanCode <= ScanCode::Slash)
         return CaptionList.value(scanCode);
     return QString();
 }
@@ -149,18 +145,15 @@ void KeyBoardMap::SetKeyCaptions(int layer)
     if (!ui || (layer != 0 && layer != 1))
         return;
     const QString prefix = layer == 0 ? QStringLiteral("key_") : QStringLiteral("Shift_");
-    for (int row = 1; row <= LetterRows; ++row) {
-        for (int col = 1; col <= KeysInRow[row - 1]; ++col) {
-            const QString name = KeyName(row, col);
-            if (auto *button = findChild<QPushButton *>(QStringLiteral("PushButton_") + name))
-                button->setText(KeyCaption(prefix + name));
-        }
+    for (const QString &name : LetterKeyNames()) {
+        if (auto *button = findChild<QPushButton *>(KeyButtonName(name)))
+            button->setText(KeyCaption(prefix + name));
     }
 }
 
 void KeyBoardMap::ToggleKey(int row, int col)
 {
-    const auto *button = findChild<QPushButton *>(QStringLiteral("PushButton_") + KeyName(row, col));
+    const auto *button = findChild<QPushButton *>(KeyButtonName(KeyName(row, col)));
     if (!button)
         return;
     const QString caption = button->text();
@@ -192,7 +185,7 @@ void KeyBoardMap::FillKeyGroups()
         keyList.replace(QLatin1Char('R'), QLatin1String("key_R"));
         QString item;
         for (QString part : keyList.split(QLatin1Char(' '))) {
-            if (part.contains(QLatin1String("Shift")))
+            if (part.contains(ShiftKeyName))
                 part.remove(QLatin1String("_key"));
             item += QLatin1Char(' ') + KeyCaption(part);
         }

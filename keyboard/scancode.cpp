@@ -12,24 +12,25 @@ int Set1FromXKeycode(quint32 xKeycode)
     const quint32 code = xKeycode - XKeycodeOffset;
     if (code <= LastPlainSet1Code)
         return int(code);
+    // Linux input codes of the extended keys.
     switch (code) {
-    case 96: return 0x11C; // keypad Enter
-    case 97: return 0x11D; // right Ctrl
-    case 98: return 0x135; // keypad slash
-    case 100: return 0x138; // right Alt
-    case 102: return 0x147; // Home
-    case 103: return 0x148; // Up
-    case 104: return 0x149; // Page Up
-    case 105: return 0x14B; // Left
-    case 106: return 0x14D; // Right
-    case 107: return 0x14F; // End
-    case 108: return 0x150; // Down
-    case 109: return 0x151; // Page Down
-    case 110: return 0x152; // Insert
-    case 111: return 0x153; // Delete
-    case 125: return 0x15B; // left Windows key
-    case 126: return 0x15C; // right Windows key
-    case 127: return 0x15D; // Menu
+    case 96: return ScanCode::KeypadEnter;
+    case 97: return ScanCode::RightCtrl;
+    case 98: return ScanCode::KeypadSlash;
+    case 100: return ScanCode::RightAlt;
+    case 102: return ScanCode::Home;
+    case 103: return ScanCode::ArrowUp;
+    case 104: return ScanCode::PageUp;
+    case 105: return ScanCode::ArrowLeft;
+    case 106: return ScanCode::ArrowRight;
+    case 107: return ScanCode::End;
+    case 108: return ScanCode::ArrowDown;
+    case 109: return ScanCode::PageDown;
+    case 110: return ScanCode::Insert;
+    case 111: return ScanCode::Delete;
+    case 125: return ScanCode::LeftWindows;
+    case 126: return ScanCode::RightWindows;
+    case 127: return ScanCode::Menu;
     default: return 0;
     }
 }

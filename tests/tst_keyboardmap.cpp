@@ -1,4 +1,5 @@
 #include "keyboard/keyboardmap.h"
+#include "keyboard/keynames.h"
 #include "support/modalresponder.h"
 #include "support/testinit.h"
 #include "support/translationswitch.h"
@@ -383,12 +384,12 @@ void tst_KeyBoardMap::keyButtonsShowTheCaptionsOfTheirLayer()
 {
     const auto map = picker(QStringLiteral("ar_ar_eg"));
     for (const CaptionRow &row : Captions) {
-        const QString name = QStringLiteral("PushButton_") + QLatin1String(row.key);
+        const QString name = KeyButtonName(QLatin1String(row.key));
         QCOMPARE(buttonOf(*map, name)->text(), text(row.macPlain));
     }
     map->SetKeyCaptions(1);
     for (const CaptionRow &row : Captions) {
-        const QString name = QStringLiteral("PushButton_") + QLatin1String(row.key);
+        const QString name = KeyButtonName(QLatin1String(row.key));
         QCOMPARE(buttonOf(*map, name)->text(), text(row.macShifted));
     }
     map->SetKeyCaptions(0);
@@ -426,7 +427,7 @@ void tst_KeyBoardMap::everyKeyChoosesItsOwnCaption()
     QCOMPARE(unwired, QStringList());
 
     for (const CaptionRow &row : Captions) {
-        const QString name = QStringLiteral("PushButton_") + QLatin1String(row.key);
+        const QString name = KeyButtonName(QLatin1String(row.key));
         click(*map, name);
         QCOMPARE(map->SelectedKeyList, QStringList(text(row.pcPlain)));
         click(*map, name);

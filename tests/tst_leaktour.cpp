@@ -5,6 +5,7 @@
 #include "games/gamespacewindow.h"
 #include "harfixconfig.h"
 #include "keyboard/keyboardmap.h"
+#include "keyboard/scancode.h"
 #include "storage/dbstuff.h"
 #include "storage/globals.h"
 #include "support/databases.h"
@@ -26,7 +27,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int SpaceBarScanCode = 57;
 constexpr int GameRunMs = 600;
 
 QList<QWidget *> windowsOf(const char *className)
@@ -93,9 +93,9 @@ void tst_LeakTour::practiseToTheEnd()
     constexpr int PressLimit = 5000;
     for (int press = 0; window->Running && press < PressLimit; ++press) {
         const QString letter = window->LetterLines.at(window->CurrentLine).value(window->CurrentColumn);
-        int code = letter == QLatin1String(" ") ? SpaceBarScanCode : window->KeyModel->CaptionList.indexOf(letter);
+        int code = letter == QLatin1String(" ") ? ScanCode::Space : window->KeyModel->CaptionList.indexOf(letter);
         if (code <= 0 || press % MistakeEvery == MistakeEvery - 1)
-            code = code == 16 ? 17 : 16;
+            code = code == ScanCode::Q ? ScanCode::W : ScanCode::Q;
         tapKey(window, quint32(code));
     }
     QVERIFY(!window->Running);

@@ -2,6 +2,7 @@
 #include "games/gamespaceitemletter.h"
 #include "games/gamespacewindow.h"
 #include "keyboard/keyboardmap.h"
+#include "keyboard/keynames.h"
 #include "storage/dbstuff.h"
 #include "storage/globals.h"
 #include "support/databases.h"
@@ -200,7 +201,7 @@ void tst_Lessons::newWindowShowsLessonOneWithItsKeysColoured()
     const QStringList keys = Lessons::LessonKeysOfInterest(1).split(QLatin1Char(' '));
     QStringList captions;
     for (int i = 0; i < keys.size(); ++i) {
-        QPushButton *key = button(window.get(), QStringLiteral("PushButton_") + keys.at(i));
+        QPushButton *key = button(window.get(), KeyButtonName(keys.at(i)));
         QCOMPARE(key->styleSheet(), QStringLiteral("background-color: ") + colours.at(i));
         captions << key->text();
     }

@@ -1,3 +1,4 @@
+#include "keyboard/scancode.h"
 #include "support/keyevents.h"
 #include "support/modalresponder.h"
 #include "support/testinit.h"
@@ -128,15 +129,15 @@ void tst_ModalResponder::dialogIsRejectedUnlessAHandlerEndsIt()
 void tst_ModalResponder::keyEventsCarryTheChosenScanCode()
 {
     KeyRecorder recorder;
-    tapKey(&recorder, 0x1e, QStringLiteral("ش"), Qt::Key_A);
-    sendKey(&recorder, QEvent::KeyPress, 0x148, QString(), Qt::Key_Up, Qt::NoModifier, true);
+    tapKey(&recorder, ScanCode::A, QStringLiteral("ش"), Qt::Key_A);
+    sendKey(&recorder, QEvent::KeyPress, ScanCode::ArrowUp, QString(), Qt::Key_Up, Qt::NoModifier, true);
     QCOMPARE(recorder.keys.size(), 3);
     QCOMPARE(recorder.keys[0].type, QEvent::KeyPress);
-    QCOMPARE(recorder.keys[0].scanCode, quint32(0x1e));
+    QCOMPARE(recorder.keys[0].scanCode, quint32(ScanCode::A));
     QCOMPARE(recorder.keys[0].text, QStringLiteral("ش"));
     QCOMPARE(recorder.keys[1].type, QEvent::KeyRelease);
-    QCOMPARE(recorder.keys[1].scanCode, quint32(0x1e));
-    QCOMPARE(recorder.keys[2].scanCode, quint32(0x148));
+    QCOMPARE(recorder.keys[1].scanCode, quint32(ScanCode::A));
+    QCOMPARE(recorder.keys[2].scanCode, quint32(ScanCode::ArrowUp));
     QCOMPARE(recorder.keys[2].key, int(Qt::Key_Up));
     QVERIFY(recorder.keys[2].autoRepeat);
 }

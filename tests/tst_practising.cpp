@@ -1,5 +1,6 @@
 #include "app/harfixmain.h"
 #include "keyboard/keyboardmap.h"
+#include "keyboard/scancode.h"
 #include "storage/globals.h"
 #include "support/databases.h"
 #include "support/keyevents.h"
@@ -32,8 +33,8 @@ namespace {
 constexpr int KeyTa = 36;   // ت, the US key J
 constexpr int KeyNun = 37;  // ن, K
 constexpr int KeyBa = 33;   // ب, F
-constexpr int KeySpace = 57;
-constexpr int KeyEnter = 28;
+constexpr int KeySpace = ScanCode::Space;
+constexpr int KeyEnter = ScanCode::Enter;
 
 QString sourceOf(int number)
 {
@@ -421,14 +422,14 @@ void tst_practising::enterSkipsToTheNextLineAndCountsNothing()
 void tst_practising::keysWithoutTheLetterConsumeItAsWrong_data()
 {
     QTest::addColumn<int>("scanCode");
-    QTest::newRow("left Shift") << 42;
-    QTest::newRow("right Shift") << 54;
-    QTest::newRow("Ctrl") << 29;
-    QTest::newRow("Alt") << 56;
-    QTest::newRow("Backspace") << 14;
-    QTest::newRow("Esc") << 1;
-    QTest::newRow("Caps Lock") << 58;
-    QTest::newRow("arrow up") << 0x148;
+    QTest::newRow("left Shift") << ScanCode::LeftShift;
+    QTest::newRow("right Shift") << ScanCode::RightShift;
+    QTest::newRow("Ctrl") << ScanCode::Ctrl;
+    QTest::newRow("Alt") << ScanCode::Alt;
+    QTest::newRow("Backspace") << ScanCode::Backspace;
+    QTest::newRow("Esc") << ScanCode::Esc;
+    QTest::newRow("Caps Lock") << ScanCode::CapsLock;
+    QTest::newRow("arrow up") << ScanCode::ArrowUp;
     QTest::newRow("key outside the table") << 0x146;
 }
 

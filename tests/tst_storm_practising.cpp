@@ -1,5 +1,6 @@
 #include "app/harfixmain.h"
 #include "keyboard/keyboardmap.h"
+#include "keyboard/scancode.h"
 #include "storage/globals.h"
 #include "support/keyevents.h"
 #include "support/storm.h"
@@ -64,11 +65,11 @@ void tst_StormPractising::practiceWindowSurvivesTheStorm()
         window->on_start_Btn__clicked();
     QVERIFY(window->Running);
     const QString letter = window->LetterLines.at(window->CurrentLine).value(window->CurrentColumn);
-    const int code = letter == QLatin1String(" ") ? 57 : window->KeyModel->CaptionList.indexOf(letter);
+    const int code = letter == QLatin1String(" ") ? ScanCode::Space : window->KeyModel->CaptionList.indexOf(letter);
     const int correct = window->LetterHighlighter->CorrectColumns.size();
     const int line = window->CurrentLine;
     const int column = window->CurrentColumn;
-    tapKey(window, quint32(std::max(code, 16)));
+    tapKey(window, quint32(std::max(code, ScanCode::Q)));
     if (code > 0)
         QCOMPARE(window->LetterHighlighter->CorrectColumns.size(), correct + 1);
     QVERIFY(window->CurrentLine != line || window->CurrentColumn != column || !window->Running);

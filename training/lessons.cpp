@@ -5,6 +5,7 @@
 #include "app/harfixmain.h"
 #include "games/gamespacewindow.h"
 #include "keyboard/fingers.h"
+#include "keyboard/keynames.h"
 #include "storage/dbstuff.h"
 #include "storage/globals.h"
 #include "training/practising.h"
@@ -28,21 +29,6 @@ constexpr int HandSceneHeight = 180;
 
 const char *const RestingHandsPicture = ":/images/handlocationB.jpg";
 const char *const FingerHandPicture = ":/images/hand3d1s.jpg";
-
-// The key names of the 48 letter keys, row by row.
-const QStringList &letterKeyNames()
-{
-    static const QStringList names = [] {
-        constexpr int KeysInRow[] = { 13, 12, 12, 11 };
-        QStringList list;
-        for (int row = 1; row <= 4; ++row) {
-            for (int column = 1; column <= KeysInRow[row - 1]; ++column)
-                list << QStringLiteral("R%1_%2").arg(row).arg(column);
-        }
-        return list;
-    }();
-    return names;
-}
 
 QString translated(const char *context, const QString &source)
 {
@@ -239,18 +225,18 @@ void Lessons::SetKeyBoardLayoutCaption(int addkey)
         prefix = QStringLiteral("Shift_");
     else
         return;
-    for (const QString &name : letterKeyNames()) {
-        if (auto *key = findChild<QPushButton *>(QStringLiteral("PushButton_") + name))
+    for (const QString &name : LetterKeyNames()) {
+        if (auto *key = findChild<QPushButton *>(KeyButtonName(name)))
             key->setText(translated("KeyBoardMap", prefix + name));
     }
 }
 
 void Lessons::ClearKeyBoardLayoutColors()
 {
-    QStringList names = letterKeyNames();
-    names << QStringLiteral("Shift") << QStringLiteral("Ctrl");
+    QStringList names = LetterKeyNames();
+    names << ShiftKeyName << CtrlKeyName;
     for (const QString &name : qAsConst(names)) {
-        if (auto *key = findChild<QPushButton *>(QStringLiteral("PushButton_") + name))
+        if (auto *key = findChild<QPushButton *>(KeyButtonName(name)))
             key->setStyleSheet(QString());
     }
 }
@@ -259,18 +245,18 @@ void Lessons::SetInterestKeyColor(QString interestkeys)
 {
     const QStringList parts = interestkeys.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString &part : parts) {
-        const int row = part.mid(1, 1).toInt();
-        const int column = part.mid(3, 2).toInt();
+        const int row = KeyRow(part);
+        const int column = KeyColumn(part);
         int finger = 0;
         int hand = 0;
         FingerForKey(row, column, &finger, &hand);
         if (row == 0 && column == 0) {
-            if (part.contains(QLatin1String("Shift")))
+            if (part.contains(ShiftKeyName))
                 finger = ShiftFinger;
-            if (part.contains(QLatin1String("Ctrl")))
+            if (part.contains(CtrlKeyName))
                 finger = CtrlFinger;
         }
-        auto *key = findChild<QPushButton *>(QStringLiteral("PushButton_") + part);
+        auto *key = findChild<QPushButton *>(KeyButtonName(part));
         if (!key)
             continue;
         if (finger >= 1 && finger <= CtrlFinger)

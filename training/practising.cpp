@@ -4,6 +4,7 @@
 #include "app/harfixmain.h"
 #include "keyboard/fingers.h"
 #include "keyboard/keyboardmap.h"
+#include "keyboard/keynames.h"
 #include "keyboard/scancode.h"
 #include "storage/dbstuff.h"
 #include "storage/globals.h"
@@ -43,9 +44,7 @@ constexpr int FingerWindowGap = 25;
 constexpr int PractiseWindowShift = 203;
 constexpr int TickMilliseconds = 1000;
 constexpr int LineMarkerLength = 6; // "<line>"
-constexpr int LastCaptionScanCode = 53;
-// Columns of the four letter rows: the latency rows of the result row hold exactly these cells.
-constexpr int RowLength[practising::MatrixRows] = { 13, 12, 12, 11 };
+constexpr int LastCaptionScanCode = ScanCode::Slash;
 
 const char *const PractiseSourceText = "add text of practise lesson %1 here in the translation file";
 
@@ -230,18 +229,18 @@ QString practising::DecodeHtmlEntities(const QString &s)
 QString practising::TypedKeyFromScanCode(int scanCode) const
 {
     switch (scanCode) {
-    case 28: return QStringLiteral("Enter");
-    case 57: return QStringLiteral(" ");
-    case 42:
-    case 54: return QStringLiteral("Shift");
-    case 29: return QStringLiteral("Ctrl");
-    case 56: return QStringLiteral("ALT");
-    case 58: return QStringLiteral("R3_1");
-    case 0x15B: return QStringLiteral("Start");
-    case 0x148: return QStringLiteral("Arrow Up");
-    case 0x14B: return QStringLiteral("Arrow Left");
-    case 0x14D: return QStringLiteral("Arrow Right");
-    case 0x150: return QStringLiteral("Arrow Down");
+    case ScanCode::Space: return QStringLiteral(" ");
+    case ScanCode::Enter:
+    case ScanCode::LeftShift:
+    case ScanCode::RightShift:
+    case ScanCode::Ctrl:
+    case ScanCode::Alt:
+    case ScanCode::CapsLock:
+    case ScanCode::LeftWindows:
+    case ScanCode::ArrowUp:
+    case ScanCode::ArrowLeft:
+    case ScanCode::ArrowRight:
+    case ScanCode::ArrowDown: return KeyBoardMap::KeyNameFromScanCode(scanCode);
     default: break;
     }
     if (scanCode >= 0 && scanCode <= LastCaptionScanCode && KeyModel)
@@ -288,8 +287,8 @@ void practising::KeyOfLetter(const QString &letter, QString *keyName, int *row, 
 {
     const int index = KeyModel ? KeyModel->CaptionList.indexOf(letter) : -1;
     *keyName = index >= 0 ? KeyModel->KeyNameList.value(index) : QString();
-    *row = keyName->mid(1, 1).toInt();
-    *column = keyName->mid(3, 2).toInt();
+    *row = KeyRow(*keyName);
+    *column = KeyColumn(*keyName);
 }
 
 void practising::ShowTextInEditor(const QString &html)
@@ -429,7 +428,7 @@ void practising::keyPressEvent(QKeyEvent *event)
     const int lastLine = LetterLines.size() - 1;
     ui->editor->ensureCursorVisible();
 
-    if (typed == QLatin1String("Enter")) {
+    if (typed == EnterKeyName) {
         ui->editor->moveCursor(QTextCursor::NextBlock);
         if (CurrentLine != lastLine) {
             RemoveCurrentMark(CurrentLine, CurrentColumn);
@@ -664,7 +663,7 @@ void practising::LogPractiseResults()
     QStringList rows;
     for (int row = 0; row < MatrixRows; ++row) {
         QStringList cells;
-        for (int column = 0; column < RowLength[row]; ++column) {
+        for (int column = 0; column < KeysInRow(row + 1); ++column) {
             const int count = LatencyCount[row][column];
             cells.append(count < 1 ? QStringLiteral("0") : QString::number(int(LatencySum[row][column] / count)));
         }

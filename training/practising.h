@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keyboard/keynames.h"
+
 #include <QElapsedTimer>
 #include <QList>
 #include <QPoint>
@@ -46,8 +48,8 @@ public:
 
     static constexpr int LastTextNumber = 33;
     static constexpr int RingSize = 20;
-    static constexpr int MatrixRows = 4;
-    static constexpr int MatrixColumns = 13;
+    static constexpr int MatrixRows = LetterRows;
+    static constexpr int MatrixColumns = MostKeysInRow;
 
     // With peek 1 the raw translation of text number; otherwise the HTML to show, filling LetterLines and
     // LineTypes anew.
