@@ -38,28 +38,34 @@ constexpr int HintDurationMs = 10000;
 constexpr int HintPointSize = 9;
 constexpr qreal WindowOpacity = 0.9;
 
-struct RepairedTable
+// What the user is told when a missing table of a users database cannot be created again.
+struct RepairFailure
 {
-    const char *name;
-    const char *definition;
-    const char *failure;
+    const char *table;
+    const char *text;
 };
 
-// Missing tables of a users database are recreated empty, in this order.
-constexpr RepairedTable RepairedTables[] = {
+constexpr RepairFailure RepairFailures[] = {
     {"activitylog",
-     "(username varchar(255), entrydate DATETIME, topic varchar(50), log1 TEXT, log2 TEXT, log3 TEXT, log4 TEXT, "
-     "log5 TEXT, log6 TEXT)",
      QT_TRANSLATE_NOOP("Login", "Couldn't create activity log table in users database, please check and restart the "
                                 "program ")},
-    {"setting", "(username varchar(255),item varchar(50), setting varchar(50))",
+    {"setting",
      QT_TRANSLATE_NOOP("Login",
                        "Couldn't create Setting table in users database, please check and restart the program ")},
-    {"info", "(value varchar(50),parameter varchar(50))",
+    {"info",
      QT_TRANSLATE_NOOP("Login", "Couldn't create INFO table in users database, please check and restart the program ")},
-    {"user", "(username varchar(50),password varchar(50))",
+    {"user",
      QT_TRANSLATE_NOOP("Login", "Couldn't create USER table in users database, please check and restart the program ")},
 };
+
+const char *RepairFailureText(const char *table)
+{
+    for (const RepairFailure &failure : RepairFailures) {
+        if (qstrcmp(failure.table, table) == 0)
+            return failure.text;
+    }
+    return "";
+}
 
 QString LocalhostPath()
 {
@@ -218,24 +224,13 @@ bool Login::ExtractDatabase(const QString &resourcePath, const QString &targetPa
         return false;
     }
 
-    const QStringList versionColumns{QStringLiteral("value"), QStringLiteral("parameter")};
-    const QStringList versionRow{QStringLiteral("1"), QStringLiteral("version")};
     if (targetPath.contains(QLatin1String("Users.dB"))) {
-        CreateTable(QStringLiteral("info"), QStringLiteral("(value TEXT, parameter TEXT)"));
-        InsertInto(QStringLiteral("info"), versionColumns, versionRow);
-        CreateTable(QStringLiteral("activitylog"),
-                    QStringLiteral("(username varchar(255), entrydate DATE, topic varchar(50), log1 TEXT, log2 TEXT, "
-                                   "log3 TEXT, log4 TEXT, log5 TEXT, log6 TEXT)"));
-        CreateTable(QStringLiteral("setting"),
-                    QStringLiteral("(username varchar(255), item varchar(50), setting varchar(50))"));
-        CreateTable(QStringLiteral("user"), QStringLiteral("(username varchar(50), password varchar(50))"));
+        CreateUsersTables();
         db->DbHandle->close();
         db->DisconnectDb();
         db->CreateUser(DefaultAccount, dB_Stuff::HashText(QLatin1String(DefaultPassword)), true);
     } else if (targetPath.contains(QLatin1String("Setting.dB"))) {
-        CreateTable(QStringLiteral("setting"), QStringLiteral("(dBpath TEXT)"));
-        CreateTable(QStringLiteral("info"), QStringLiteral("(value TEXT, parameter TEXT)"));
-        InsertInto(QStringLiteral("info"), versionColumns, versionRow);
+        CreateSettingsTables();
     }
     db->DisconnectDb();
     delete db;
@@ -259,11 +254,11 @@ void Login::LoadDatabaseLists(int mode)
         ui->logincurrentusers->addItems(ColumnValues(model, QStringLiteral("username")));
         // A file that could not be opened has been reported already; there is nothing to repair in it.
         const bool opened = db->DbHandle && db->DbHandle->isOpen();
-        for (const RepairedTable &table : RepairedTables) {
+        for (const TableDefinition &table : RepairedUsersTables) {
             if (!opened)
                 break;
-            if (CreateTable(QLatin1String(table.name), QLatin1String(table.definition)) == -1)
-                QMessageBox::warning(nullptr, tr("Error"), tr(table.failure));
+            if (CreateTable(QLatin1String(table.name), QLatin1String(table.columns)) == -1)
+                QMessageBox::warning(nullptr, tr("Error"), tr(RepairFailureText(table.name)));
         }
     }
 

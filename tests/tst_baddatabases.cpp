@@ -5,6 +5,7 @@
 #include "storage/datafolder.h"
 #include "storage/dbstuff.h"
 #include "storage/globals.h"
+#include "storage/tables.h"
 #include "support/databases.h"
 #include "support/modalresponder.h"
 #include "support/storm.h"
@@ -242,12 +243,8 @@ void tst_BadDatabases::missingTableIsRepairedAndEveryOtherRowKept_data()
 {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("repairedDefinition");
-    QTest::newRow("activitylog") << "activitylog"
-                                 << "(username varchar(255), entrydate DATETIME, topic varchar(50), log1 TEXT, "
-                                    "log2 TEXT, log3 TEXT, log4 TEXT, log5 TEXT, log6 TEXT)";
-    QTest::newRow("setting") << "setting" << "(username varchar(255),item varchar(50), setting varchar(50))";
-    QTest::newRow("info") << "info" << "(value varchar(50),parameter varchar(50))";
-    QTest::newRow("user") << "user" << "(username varchar(50),password varchar(50))";
+    for (const TableDefinition &table : RepairedUsersTables)
+        QTest::newRow(table.name) << QString::fromLatin1(table.name) << QString::fromLatin1(table.columns);
 }
 
 void tst_BadDatabases::missingTableIsRepairedAndEveryOtherRowKept()

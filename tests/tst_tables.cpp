@@ -20,6 +20,8 @@ private slots:
 
     void templateHasTheFormatOfAnEmptyDatabase();
     void fileMadeFromTheTemplateKeepsInfoBaseBesideItsTables();
+    void definitionsAreThoseOfTheFileFormat_data();
+    void definitionsAreThoseOfTheFileFormat();
     void tableExistsComparesTheNameExactly_data();
     void tableExistsComparesTheNameExactly();
     void createTableLeavesAnExistingTableAsItWas();
@@ -93,6 +95,56 @@ void tst_Tables::fileMadeFromTheTemplateKeepsInfoBaseBesideItsTables()
              QStringList({"INFOBase", "activitylog", "info", "setting", "user"}));
     QCOMPARE(rows(QStringLiteral("SELECT count(*) FROM INFOBase")), QStringList({"0"}));
     QCOMPARE(rows(QStringLiteral("SELECT value, parameter FROM info")), QStringList({"1|version"}));
+}
+
+void tst_Tables::definitionsAreThoseOfTheFileFormat_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("statement");
+    // Files made from the template, read back from sqlite_master.
+    QTest::newRow("new users info") << "Users.dB" << "info" << "CREATE TABLE info(value TEXT, parameter TEXT)";
+    QTest::newRow("new users activitylog")
+        << "Users.dB" << "activitylog"
+        << "CREATE TABLE activitylog(username varchar(255), entrydate DATE, topic varchar(50), log1 TEXT, log2 TEXT, "
+           "log3 TEXT, log4 TEXT, log5 TEXT, log6 TEXT)";
+    QTest::newRow("new users setting") << "Users.dB" << "setting"
+                                       << "CREATE TABLE setting(username varchar(255), item varchar(50), "
+                                          "setting varchar(50))";
+    QTest::newRow("new users user") << "Users.dB" << "user"
+                                    << "CREATE TABLE user(username varchar(50), password varchar(50))";
+    QTest::newRow("new settings setting") << "Setting.dB" << "setting" << "CREATE TABLE setting(dBpath TEXT)";
+    QTest::newRow("new settings info") << "Setting.dB" << "info" << "CREATE TABLE info(value TEXT, parameter TEXT)";
+    // The definitions of a repaired users table, made on an empty file.
+    QTest::newRow("repaired activitylog")
+        << "" << "activitylog"
+        << "CREATE TABLE activitylog(username varchar(255), entrydate DATETIME, topic varchar(50), log1 TEXT, "
+           "log2 TEXT, log3 TEXT, log4 TEXT, log5 TEXT, log6 TEXT)";
+    QTest::newRow("repaired setting") << "" << "setting"
+                                      << "CREATE TABLE setting(username varchar(255),item varchar(50), "
+                                         "setting varchar(50))";
+    QTest::newRow("repaired info") << "" << "info" << "CREATE TABLE info(value varchar(50),parameter varchar(50))";
+    QTest::newRow("repaired user") << "" << "user" << "CREATE TABLE user(username varchar(50),password varchar(50))";
+}
+
+void tst_Tables::definitionsAreThoseOfTheFileFormat()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, table);
+    const QString path = m_dir->filePath(file.isEmpty() ? QStringLiteral("repaired.dB") : QStringLiteral("new-") + file);
+    if (file == QLatin1String("Users.dB")) {
+        QVERIFY(createUsersDatabase(path));
+    } else if (file == QLatin1String("Setting.dB")) {
+        QVERIFY(createSettingsDatabase(path));
+    } else {
+        m_db->DbHandle->close();
+        m_db->DbHandle->setDatabaseName(path);
+        QVERIFY(m_db->DbHandle->open());
+        for (const TableDefinition &repaired : RepairedUsersTables)
+            QCOMPARE(CreateTable(QLatin1String(repaired.name), QLatin1String(repaired.columns)), 1);
+    }
+    QTEST(readRows(path, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(table)).value(0),
+          "statement");
 }
 
 void tst_Tables::tableExistsComparesTheNameExactly_data()

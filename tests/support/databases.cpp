@@ -40,17 +40,7 @@ bool withOpenFile(const QString &path, void (*createTables)())
 
 bool createUsersDatabase(const QString &path)
 {
-    const bool made = withOpenFile(path, [] {
-        CreateTable(QStringLiteral("info"), QStringLiteral("(value TEXT, parameter TEXT)"));
-        InsertInto(QStringLiteral("info"), {QStringLiteral("value"), QStringLiteral("parameter")},
-                   {QStringLiteral("1"), QStringLiteral("version")});
-        CreateTable(QStringLiteral("activitylog"),
-                    QStringLiteral("(username varchar(255), entrydate DATE, topic varchar(50), log1 TEXT, log2 TEXT, "
-                                   "log3 TEXT, log4 TEXT, log5 TEXT, log6 TEXT)"));
-        CreateTable(QStringLiteral("setting"),
-                    QStringLiteral("(username varchar(255), item varchar(50), setting varchar(50))"));
-        CreateTable(QStringLiteral("user"), QStringLiteral("(username varchar(50), password varchar(50))"));
-    });
+    const bool made = withOpenFile(path, CreateUsersTables);
     if (!made)
         return false;
     const QString previous = UsersDbPath;
@@ -63,12 +53,7 @@ bool createUsersDatabase(const QString &path)
 
 bool createSettingsDatabase(const QString &path)
 {
-    return withOpenFile(path, [] {
-        CreateTable(QStringLiteral("setting"), QStringLiteral("(dBpath TEXT)"));
-        CreateTable(QStringLiteral("info"), QStringLiteral("(value TEXT, parameter TEXT)"));
-        InsertInto(QStringLiteral("info"), {QStringLiteral("value"), QStringLiteral("parameter")},
-                   {QStringLiteral("1"), QStringLiteral("version")});
-    });
+    return withOpenFile(path, CreateSettingsTables);
 }
 
 QStringList readRows(const QString &path, const QString &statement)
