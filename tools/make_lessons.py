@@ -9,11 +9,10 @@ characters it teaches, and the practice words. Which key types a character, its 
 looked up in the layout of the file (PC or Macintosh), so every file teaches its own keys.
 """
 import os
-import re
-import sys
-from xml.sax.saxutils import escape
 
-from lessoncontent import LESSONS, render_lesson
+import tsfile
+from lessoncontent import render_lesson
+from tsfile import message
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TS_DIR = os.path.join(ROOT, 'resources', 'tr', 'lang')
@@ -85,18 +84,9 @@ def key_list_source(n):
     return "lesson %d key of interest. ex:%sR1_3 Shift Ctrl" % (n, blanks)
 
 
-def message(source, translation):
-    if translation is None:
-        tr = '<translation type="unfinished"></translation>'
-    else:
-        tr = '<translation>%s</translation>' % escape(translation, {'"': '&quot;'})
-    return '    <message>\n        <source>%s</source>\n        %s\n    </message>\n' % (
-        escape(source, {'"': '&quot;'}), tr)
-
-
 def lessons_block(flavour):
     """flavour: 'en' (English interface, PC layout), 'ar' (Arabic, PC layout), 'mac' (Arabic, Macintosh)."""
-    out = ['<context>\n', '    <name>Lessons</name>\n']
+    out = []
     for source, ar, mac in INTERFACE:
         if flavour == 'en':
             out.append(message(source, ENGLISH_INTERFACE.get(source, '')))
@@ -114,24 +104,13 @@ def lessons_block(flavour):
         if n == 25:
             continue
         out.append(message(key_list_source(n), key_lists.get(n)))
-    out.append('</context>\n')
     return ''.join(out)
-
-
-def replace_block(path, block):
-    with open(path, encoding='utf-8') as f:
-        content = f.read()
-    pattern = re.compile(r'<context>\s*<name>Lessons</name>.*?</context>\n', re.S)
-    if not pattern.search(content):
-        sys.exit('no Lessons context in ' + path)
-    content = pattern.sub(lambda m: block, content, count=1)
-    with open(path, 'w', encoding='utf-8') as f:
-        f.write(content)
 
 
 def main():
     for name, flavour in (('ar_en_us.ts', 'en'), ('ar_ar_ar.ts', 'ar'), ('ar_ar_eg.ts', 'mac')):
-        replace_block(os.path.join(TS_DIR, name), lessons_block(flavour))
+        path = os.path.join(TS_DIR, name)
+        tsfile.write(path, tsfile.replace_context(tsfile.read(path), 'Lessons', lessons_block(flavour)))
 
 
 if __name__ == '__main__':

@@ -9,16 +9,18 @@ file's keyboard layout, since a letter on the shifted layer can never be typed i
 Run from the project root:  /usr/bin/python3 tools/make_practice_texts.py
 """
 import os
-import re
 import sys
-from xml.sax.saxutils import escape
+
+import tsfile
+from layouts import MAC, PC, plain_characters
+from tsfile import message
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LANG_DIR = os.path.join(ROOT, "resources", "tr", "lang")
 
-# Plain-layer captions of the letter keys (and the space bar), PC and Macintosh Arabic layouts.
-PC_PLAIN = set("ذ1234567890-=ضصثقفغعهخحجدشسيبلاتنمكط\\٫ئءؤرىةوزظ ")
-MAC_PLAIN = set("§1234567890-=ضصثقفغعهخحجةشسيبلاتنمك؛\\ـظطذدزرو،./ ")
+# What the plain-layer keys (and the space bar) of the PC and Macintosh Arabic layouts type.
+PC_PLAIN = plain_characters(PC)
+MAC_PLAIN = plain_characters(MAC)
 
 TEXT_COUNT = 33
 
@@ -327,11 +329,6 @@ INTERFACE = [
 SOURCE = "add text of practise lesson %d here in the translation file"
 
 
-def message(source, translation):
-    return ("    <message>\n        <source>%s</source>\n        <translation>%s</translation>\n    </message>\n"
-            % (escape(source, {'"': "&quot;"}), escape(translation, {'"': "&quot;"})))
-
-
 def practising_block(file_kind, texts):
     out = []
     for source, arabic in INTERFACE:
@@ -349,13 +346,6 @@ def handview_block(file_kind):
     return message("Finger for last mistake", "الاصبع الخاص باخر خطأ")
 
 
-def replace_block(content, context, body):
-    pattern = re.compile(r"(<context>\n    <name>%s</name>\n)(.*?)(</context>)" % re.escape(context), re.S)
-    if not pattern.search(content):
-        sys.exit("context %s not found" % context)
-    return pattern.sub(lambda m: m.group(1) + body + m.group(3), content, count=1)
-
-
 def main():
     files = {"en": "ar_en_us.ts", "ar": "ar_ar_ar.ts", "mac": "ar_ar_eg.ts"}
     problems = []
@@ -364,16 +354,14 @@ def main():
         texts = texts_for(kind)
         problems += check(kind, texts)
         path = os.path.join(LANG_DIR, name)
-        with open(path, encoding="utf-8") as f:
-            content = f.read()
-        content = replace_block(content, "practising", practising_block(kind, texts))
-        content = replace_block(content, "HandView", handview_block(kind))
+        content = tsfile.read(path)
+        content = tsfile.replace_context(content, "practising", practising_block(kind, texts))
+        content = tsfile.replace_context(content, "HandView", handview_block(kind))
         outputs[path] = content
     if problems:
         sys.exit("\n".join(problems))
     for path, content in outputs.items():
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(content)
+        tsfile.write(path, content)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Harfix need, when any is missing.
+# Installs the Debian 12 packages that building, running and testing Harfix and running its generators in tools/
+# need, when any is missing.
 set -euo pipefail
 packages=(
     cmake make g++ pkg-config
@@ -7,6 +8,7 @@ packages=(
     libqt5sql5-sqlite libqt5multimedia5-plugins gstreamer1.0-plugins-good
     fonts-noto-core
     xvfb xdotool sqlite3 x11-utils
+    python3-pil lame
 )
 missing=()
 for p in "${packages[@]}"; do

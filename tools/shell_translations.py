@@ -5,8 +5,8 @@ Run from anywhere: /usr/bin/python3 tools/shell_translations.py
 Only the body of those three context blocks is replaced; every other block stays byte for byte as it is.
 """
 import os
-import re
-from xml.sax.saxutils import escape
+
+import tsfile
 
 LANG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "tr", "lang")
 
@@ -79,30 +79,23 @@ def text_for(row, file_name):
     return ar_eg if ar_ar is BOTH else ar_ar
 
 
-def block(name, rows, file_name):
-    lines = ["    <name>%s</name>\n" % name]
+def block(rows, file_name):
+    lines = []
     for row in rows:
         translation = text_for(row, file_name)
         if translation is None:
             continue
-        lines.append("    <message><source>%s</source><translation>%s</translation></message>\n"
-                     % (escape(row[0]), escape(translation)))
+        lines.append(tsfile.message(row[0], translation, one_line=True))
     return "".join(lines)
 
 
 def main():
     for file_name in ("ar_en_us.ts", "ar_ar_ar.ts", "ar_ar_eg.ts"):
         path = os.path.join(LANG, file_name)
-        with open(path, encoding="utf-8") as f:
-            content = f.read()
+        content = tsfile.read(path)
         for name, rows in CONTEXTS.items():
-            pattern = re.compile(r"(<context>\n)    <name>%s</name>\n.*?(</context>)" % re.escape(name), re.S)
-            content, count = pattern.subn(lambda m: m.group(1) + block(name, rows, file_name) + m.group(2),
-                                          content, count=1)
-            if count != 1:
-                raise SystemExit("context %s not found in %s" % (name, file_name))
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(content)
+            content = tsfile.replace_context(content, name, block(rows, file_name))
+        tsfile.write(path, content)
 
 
 if __name__ == "__main__":
