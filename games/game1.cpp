@@ -1,6 +1,7 @@
 #include "games/game1.h"
 #include "ui_game1.h"
 
+#include "games/gamesound.h"
 #include "games/letterinbox.h"
 #include "keyboard/keyboardmap.h"
 #include "keyboard/scancode.h"
@@ -13,13 +14,11 @@
 #include <QKeyEvent>
 #include <QLCDNumber>
 #include <QMediaPlayer>
-#include <QMediaPlaylist>
 #include <QPen>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
 #include <QTime>
 #include <QTimer>
-#include <QUrl>
 #include <QtGlobal>
 
 namespace {
@@ -37,8 +36,8 @@ constexpr int IntroRowLeft = 70;
 constexpr int IntroRowY = 150;
 constexpr int IntroMoveMs = 200;
 constexpr int IntroFadeMs = 400;
-constexpr int MusicVolume = 30;
 constexpr int LaserVolume = 50;
+const char *const LaserUrl = "qrc:/spacegame/images/gamemedia/lasergun.mp3";
 const char *const DiscTag = "spirit";
 
 // Points of a hit by the height zone it was made in, top zone first.
@@ -77,19 +76,10 @@ game1::game1(QStringList keys, QWidget *parent)
     ui->LCD_Score->display(0);
     ui->LCD_Level->display(0);
 
-    // Without an audio output the players just report an error; the game goes on silently.
-    auto *music = new QMediaPlayer(this);
-    auto *playlist = new QMediaPlaylist(music);
-    playlist->addMedia(QUrl(QStringLiteral("qrc:/spacegame/images/gamemedia/spacegamebackground.mp3")));
-    playlist->setPlaybackMode(QMediaPlaylist::Loop);
-    music->setPlaylist(playlist);
-    music->setVolume(MusicVolume);
-    music->play();
-    connect(this, &game1::stopmp3backgroundmedia, music, &QMediaPlayer::stop);
-
-    auto *laser = new QMediaPlayer(this);
-    laser->setMedia(QUrl(QStringLiteral("qrc:/spacegame/images/gamemedia/lasergun.mp3")));
-    laser->setVolume(LaserVolume);
+    auto *sound = new GameSound(this);
+    sound->StartMusic();
+    connect(this, &game1::stopmp3backgroundmedia, sound, &GameSound::StopMusic);
+    QMediaPlayer *laser = sound->MediaEffect(LaserUrl, LaserVolume);
     connect(this, &game1::ShoutSoundPlay, laser, &QMediaPlayer::play);
     connect(this, &game1::ShoutSoundStop, laser, &QMediaPlayer::stop);
 

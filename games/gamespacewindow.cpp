@@ -2,25 +2,19 @@
 #include "ui_gamespacewindow.h"
 
 #include "games/gamerandom.h"
+#include "games/gamesound.h"
 #include "games/gamespaceitemletter.h"
 #include "keyboard/keyboardmap.h"
 #include "keyboard/scancode.h"
-#include "storage/datafolder.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QKeyEvent>
-#include <QMediaPlayer>
-#include <QMediaPlaylist>
 #include <QPen>
 #include <QPixmap>
 #include <QSound>
 #include <QTimer>
-#include <QUrl>
 
 int WaveItemIndex = 0;
 
@@ -45,52 +39,13 @@ constexpr int TopSpeed = 14;
 constexpr int StartPeriod = 10;
 constexpr int ShortestPeriod = 4;
 constexpr int PeriodStep = 2;
-constexpr int MusicVolume = 30;
 constexpr int DecorationRounds = 2;
 constexpr double DecorationSpeed = 1;
 
-const char *const MediaFolder = ":/spacegame/images/gamemedia";
-const char *const MidiName = "/spacegamebackground.mid";
-const char *const TargetSoundName = "/greencircle.wav";
-const char *const ExplosionSoundName = "/explosion2.wav";
-
-// Qt's sample loader waits forever for the rest of a WAV file that ends too early or has no data chunk, and
-// deleting a sound that is still loading then blocks. A copy left in the data folder is used as it is, so it
-// is checked first: a sound from a file that is no complete PCM WAV stays silent.
-bool isCompletePcmWave(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.read(1 << 24);
-    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
-        return false;
-    auto number = [&bytes](int at, int size) {
-        quint32 value = 0;
-        for (int i = size - 1; i >= 0; --i)
-            value = (value << 8) | quint8(bytes.at(at + i));
-        return value;
-    };
-    bool pcm = false;
-    for (int at = 12; at + 8 <= bytes.size();) {
-        const QByteArray id = bytes.mid(at, 4);
-        const quint32 size = number(at + 4, 4);
-        const qint64 end = qint64(at) + 8 + size;
-        if (end > bytes.size())
-            return false;
-        if (id == "fmt ") {
-            if (size < 16)
-                return false;
-            const quint32 format = number(at + 8, 2);
-            const quint32 bits = number(at + 22, 2);
-            pcm = (format == 1 || format == 0xFFFE) && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
-        } else if (id == "data") {
-            return pcm && size > 0;
-        }
-        at = int(end + (size & 1));
-    }
-    return false;
-}
+// The MIDI file is not played; the data folder gets a copy beside the sounds.
+const char *const MidiName = "spacegamebackground.mid";
+const char *const TargetSoundName = "greencircle.wav";
+const char *const ExplosionSoundName = "explosion2.wav";
 
 bool isSpirit(const QGraphicsItem *item)
 {
@@ -103,10 +58,10 @@ GamespaceWindow::GamespaceWindow(QStringList keys, QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::GamespaceWindow)
 {
-    CopySoundFiles();
-
-    explosionSound = new QSound(explosionSoundPath);
-    connect(this, &QObject::destroyed, explosionSound.data(), &QSound::stop);
+    gameSound = new GameSound(this);
+    const QStringList copies = GameSound::CopyToDataFolder(
+        { QLatin1String(MidiName), QLatin1String(TargetSoundName), QLatin1String(ExplosionSoundName) });
+    explosionSound = gameSound->WaveEffect(copies.at(2));
     connect(this, &GamespaceWindow::StartExplosionSoundSignal, explosionSound.data(),
             static_cast<void (QSound::*)()>(&QSound::play));
 
@@ -138,19 +93,11 @@ GamespaceWindow::GamespaceWindow(QStringList keys, QWidget *parent)
 
     waveSize = qMax(WaveMinimum, keyCount);
 
-    // Without an audio output the player only reports an error; the game runs on in silence.
-    musicPlayer = new QMediaPlayer(this);
-    auto *playlist = new QMediaPlaylist(musicPlayer);
-    playlist->addMedia(QUrl(QStringLiteral("qrc:/spacegame/images/gamemedia/spacegamebackground.mp3")));
-    playlist->setPlaybackMode(QMediaPlaylist::Loop);
-    musicPlayer->setPlaylist(playlist);
-    musicPlayer->setVolume(MusicVolume);
-    musicPlayer->play();
-    connect(this, &GamespaceWindow::stopmp3background, musicPlayer, &QMediaPlayer::stop);
+    gameSound->StartMusic();
+    connect(this, &GamespaceWindow::stopmp3background, gameSound, &GameSound::StopMusic);
 
     speed = StartSpeed;
-    targetSound = new QSound(targetSoundPath);
-    connect(this, &QObject::destroyed, targetSound.data(), &QSound::stop);
+    targetSound = gameSound->WaveEffect(copies.at(1));
 
     SpawnWave();
 
@@ -186,37 +133,7 @@ GamespaceWindow::~GamespaceWindow()
 {
     // The items go first, while the registry they report their end to still exists.
     delete scene;
-    // The two sounds have no parent; the window releases them.
-    for (QSound *sound : { targetSound.data(), explosionSound.data() }) {
-        if (sound) {
-            sound->stop();
-            delete sound;
-        }
-    }
     delete ui;
-}
-
-void GamespaceWindow::CopySoundFiles()
-{
-    QString settingsPath;
-    QString usersPath;
-    const QString folder = GetDataFolder(settingsPath, usersPath);
-    // Each file is copied once and made read-only; an existing copy is used as it is.
-    auto copyOnce = [&folder](const char *name) {
-        const QString target = QFileInfo(folder + QLatin1String(name)).absoluteFilePath();
-        if (!QFile::exists(target)) {
-            QFile::copy(QLatin1String(MediaFolder) + QLatin1String(name), target);
-            QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-        }
-        return QDir::toNativeSeparators(target);
-    };
-    copyOnce(MidiName);
-    targetSoundPath = copyOnce(TargetSoundName);
-    explosionSoundPath = copyOnce(ExplosionSoundName);
-    if (!isCompletePcmWave(targetSoundPath))
-        targetSoundPath.clear();
-    if (!isCompletePcmWave(explosionSoundPath))
-        explosionSoundPath.clear();
 }
 
 QString GamespaceWindow::NextKey()

@@ -7,12 +7,12 @@
 #include <QString>
 #include <QStringList>
 
+class GameSound;
 class KeyBoardMap;
 class QGraphicsItem;
 class QCloseEvent;
 class QGraphicsScene;
 class QKeyEvent;
-class QMediaPlayer;
 class QSound;
 class QTimer;
 class gamespaceitemletter;
@@ -49,7 +49,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void CopySoundFiles();
     void SpawnWave();
     QString NextKey();
     void ShowHitRate();
@@ -59,11 +58,9 @@ private:
     QGraphicsScene *scene = nullptr;
     QTimer *advanceTimer = nullptr;
     QTimer *alertTimer = nullptr;
-    QMediaPlayer *musicPlayer = nullptr;
+    GameSound *gameSound = nullptr;
     QPointer<QSound> explosionSound;
     QPointer<QSound> targetSound;
-    QString explosionSoundPath;
-    QString targetSoundPath;
     KeyBoardMap *keyboardMap = nullptr;
 
     QHash<int, QPointer<gamespaceitemletter>> letters;
