@@ -8,7 +8,7 @@ packages=(
     libqt5sql5-sqlite libqt5multimedia5-plugins gstreamer1.0-plugins-good
     fonts-noto-core
     xvfb xdotool sqlite3 x11-utils
-    python3-pil lame
+    python3-pil lame clang-format
 )
 missing=()
 for p in "${packages[@]}"; do
