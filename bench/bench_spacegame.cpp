@@ -4,6 +4,7 @@
 #include "games/gamespaceitemletter.h"
 #include "games/gamespacewindow.h"
 #include "keyboard/keyboardmap.h"
+#include "keyboard/scancode.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -60,7 +61,7 @@ int main(int argc, char **argv)
     KeyBoardMap map(false, nullptr);
     QStringList keys;
     for (int k = 0; k < BallCount; ++k)
-        keys.append(map.CaptionFromScanCode(16 + k % 10));
+        keys.append(map.CaptionFromScanCode(ScanCode::Q + k % 10));
     GamespaceWindow game(keys);
     for (QTimer *timer : game.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
         timer->stop();

@@ -1,6 +1,7 @@
 #include "games/game1.h"
 #include "games/letterinbox.h"
 #include "keyboard/keyboardmap.h"
+#include "keyboard/scancode.h"
 #include "support/keyevents.h"
 #include "support/modalresponder.h"
 #include "support/testinit.h"
@@ -270,7 +271,7 @@ void tst_game1::eachSlotScoresAndIsLostOncePerCycle()
 
 void tst_game1::releaseHitsTheLowestUnhitDisc()
 {
-    const QString key = caption(30);
+    const QString key = caption(ScanCode::A);
     auto game = startedGame({ key });
     game->ThrowNewBall();
     game->ThrowNewBall();
@@ -281,24 +282,24 @@ void tst_game1::releaseHitsTheLowestUnhitDisc()
     discs[2]->setY(180);
     QSignalSpy laser(game.get(), &game1::ShoutSoundPlay);
 
-    releaseKey(game.get(), 31); // a key on no disc
+    releaseKey(game.get(), ScanCode::A + 1); // S, a key on no disc
     QCOMPARE(laser.count(), 0);
 
-    releaseKey(game.get(), 30);
+    releaseKey(game.get(), ScanCode::A);
     QCOMPARE(laser.count(), 3);
     QVERIFY(!discs[0]->IsHit() && discs[1]->IsHit() && !discs[2]->IsHit());
 
-    releaseKey(game.get(), 30);
+    releaseKey(game.get(), ScanCode::A);
     QCOMPARE(laser.count(), 5);
     QVERIFY(!discs[0]->IsHit() && discs[2]->IsHit());
 }
 
 void tst_game1::typedDiscScoresWhenDrawnAndIsFreedAfterwards()
 {
-    auto game = startedGame({ caption(30) });
+    auto game = startedGame({ caption(ScanCode::A) });
     QPointer<LetterInBox> disc = thrownDiscs(game.get()).first();
     disc->setY(50);
-    releaseKey(game.get(), 30);
+    releaseKey(game.get(), ScanCode::A);
 
     QImage image(800, 527, QImage::Format_ARGB32);
     QPainter painter(&image);
@@ -334,7 +335,7 @@ void tst_game1::escapeDoesNothingAndClosingGivesOne()
     QSignalSpy stopped(game, &game1::stopmp3backgroundmedia);
     bool shownAfterEscape = false;
     responder.handleNext([&](QDialog *dialog) {
-        tapKey(dialog, 1, QStringLiteral("\x1b"), Qt::Key_Escape);
+        tapKey(dialog, ScanCode::Esc, QStringLiteral("\x1b"), Qt::Key_Escape);
         shownAfterEscape = dialog->isVisible();
         dialog->close();
     });

@@ -1,6 +1,7 @@
 #include "games/gamespaceitemletter.h"
 #include "games/gamespacewindow.h"
 #include "keyboard/keyboardmap.h"
+#include "keyboard/scancode.h"
 #include "storage/datafolder.h"
 #include "support/keyevents.h"
 #include "support/testinit.h"
@@ -281,7 +282,7 @@ void tst_GamespaceWindow::releaseWithEmptyCaptionChangesNothing()
     GamespaceWindow game(keys(1));
     stopTimers(game);
     balls(game).first()->StartGreenCircle();
-    releaseKey(&game, 0x11D); // right Ctrl has no caption
+    releaseKey(&game, ScanCode::RightCtrl); // right Ctrl has no caption
     releaseKey(&game, 0);
     QCOMPARE(labelText(game, "label_rate"), QStringLiteral("%"));
     QCOMPARE(labelText(game, "label_score"), QStringLiteral("0"));
@@ -307,7 +308,7 @@ void tst_GamespaceWindow::keysNoReleaseYieldsAreMarkedButNeverHit()
     QCOMPARE(ticksToNextTarget(game, recorder), 5);
     QCOMPARE(recorder.marked, QStringList({ key }));
 
-    for (int code : { 42, 54, 0x11D, 30 })
+    for (int code : { ScanCode::LeftShift, ScanCode::RightShift, ScanCode::RightCtrl, ScanCode::A })
         releaseKey(&game, code);
     QCOMPARE(labelText(game, "label_score"), QStringLiteral("0"));
     for (const gamespaceitemletter *ball : balls(game))
@@ -562,7 +563,7 @@ void tst_GamespaceWindow::closingStopsTheGameAndEndsAModalRunWithZero()
 
     // Escape is no way out: key presses are the game's.
     QTimer::singleShot(0, &game, [&game] {
-        pressKey(&game, 1, QString(), Qt::Key_Escape);
+        pressKey(&game, ScanCode::Esc, QString(), Qt::Key_Escape);
         QVERIFY(game.isVisible());
         game.close();
     });

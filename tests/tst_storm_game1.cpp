@@ -1,4 +1,5 @@
 #include "games/game1.h"
+#include "keyboard/scancode.h"
 #include "support/storm.h"
 
 #include <QGraphicsScene>
@@ -19,7 +20,7 @@ void tst_StormGame1::fallingKeysGameSurvivesTheStorm()
 {
     constexpr qint64 StormMs = 5000;
     constexpr int IntroEndsAtBreak = 100;
-    auto *game = new game1(captionsOfScanCodes(16, 27), nullptr);
+    auto *game = new game1(captionsOfScanCodes(ScanCode::Q, ScanCode::RightBracket), nullptr);
     game->show();
     QGraphicsScene *scene = game->findChild<QGraphicsView *>(QStringLiteral("graphicsView"))->scene();
     StormBench::Hooks hooks;

@@ -1,4 +1,5 @@
 #include "games/gamespacewindow.h"
+#include "keyboard/scancode.h"
 #include "support/storm.h"
 
 #include <QGraphicsScene>
@@ -18,7 +19,7 @@ private slots:
 void tst_StormGamespace::spaceGameSurvivesTheStorm()
 {
     constexpr qint64 StormMs = 5000;
-    auto *game = new GamespaceWindow(captionsOfScanCodes(30, 40), nullptr);
+    auto *game = new GamespaceWindow(captionsOfScanCodes(ScanCode::A, ScanCode::Apostrophe), nullptr);
     game->show();
     QGraphicsScene *scene = game->findChild<QGraphicsView *>()->scene();
     StormBench::Hooks hooks;
