@@ -108,6 +108,8 @@ private slots:
 
     void keyPressesBeforeStartOnlyShowTheHint();
     void typingMarksLettersAndShowsTheFingerOfAMistake();
+    void theFirstMistakeOfEveryNewWindowShowsTheFingerWindow_data();
+    void theFirstMistakeOfEveryNewWindowShowsTheFingerWindow();
     void enterSkipsToTheNextLineAndCountsNothing();
     void keysWithoutTheLetterConsumeItAsWrong_data();
     void keysWithoutTheLetterConsumeItAsWrong();
@@ -392,6 +394,46 @@ void tst_practising::typingMarksLettersAndShowsTheFingerOfAMistake()
     QVERIFY(!window->FingerWindow->isVisible());
     QCOMPARE(window->LatencyCount[2][6], 2);
     QCOMPARE(FingerCorrectCount[1][1], 2);
+}
+
+void tst_practising::theFirstMistakeOfEveryNewWindowShowsTheFingerWindow_data()
+{
+    QTest::addColumn<bool>("userClosedIt");
+    QTest::newRow("finger window shown when the practice window closes") << false;
+    QTest::newRow("finger window closed by the user before") << true;
+}
+
+void tst_practising::theFirstMistakeOfEveryNewWindowShowsTheFingerWindow()
+{
+    QFETCH(bool, userClosedIt);
+    useFixture();
+    practising *first = newWindow();
+    button(first, "start_Btn_")->click();
+    type(first, KeyBa);
+    QPointer<HandView> firstFinger = first->FingerWindow;
+    QVERIFY(firstFinger->isVisible());
+    QVERIFY(HandWindowVisible);
+    if (userClosedIt)
+        firstFinger->close();
+    first->close();
+    if (!userClosedIt) {
+        // Deleted with its practice window, the finger window leaves the flag false.
+        QVERIFY(!firstFinger);
+        QVERIFY(!HandWindowVisible);
+    }
+
+    practising *second = newWindow();
+    QVERIFY(!HandWindowVisible);
+    QSignalSpy shown(second, &practising::ShowHand);
+    button(second, "start_Btn_")->click();
+    type(second, KeyBa);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().first().toBool(), true);
+    QVERIFY(second->FingerWindow->isVisible());
+    type(second, KeyBa);
+    QVERIFY(second->FingerWindow->isVisible());
+    if (firstFinger)
+        delete firstFinger.data();
 }
 
 void tst_practising::enterSkipsToTheNextLineAndCountsNothing()

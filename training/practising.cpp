@@ -112,6 +112,8 @@ practising::practising(bool practiceMode, int number, int limit, QWidget *parent
     move(PractiseWindowPosition(desktop));
     installEventFilter(this);
     HandWindowOpen = true;
+    // This window's finger window is new and hidden, whatever an earlier window's one last reported.
+    HandWindowVisible = false;
 
     if (QApplication::layoutDirection() == Qt::RightToLeft) {
         ui->previous_Btn->setIcon(QIcon(QStringLiteral(":/images/icons/navigate-right-icon.png")));

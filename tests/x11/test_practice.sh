@@ -1,6 +1,7 @@
 # Free practice in a real X session: log in, press Training, Start, type the first line of text 1 on the physical
 # keys (J is ت, K is ن on the PC Arabic layout) with one wrong key, which brings up the finger window, then Stop,
-# and read the "Practise" row of the activity log.
+# and read the "Practise" row of the activity log. Then close the practice window while its finger window is
+# shown: the first mistake in the next practice window shows the finger window again.
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/lib.sh"
 
@@ -85,6 +86,29 @@ read -r -a cells <<<"$log3"
 [ -z "$log5$log6" ] || fail "log5 and log6 are not empty: $log5 $log6"
 # 19 of 20 letters right: 95 per cent correct in the summary.
 [ "$(cut -d' ' -f3 <<<"$log2")" = 95 ] || fail "per cent correct in '$log2'"
+
+# Start goes on at line 2, whose first letter is ب (F): J is wrong there and shows the finger window, and the
+# practice window is closed while it is shown.
+xdotool mousemove --window "$practice" 405 544 click 1
+sleep 0.3
+focus_window "$practice"
+xdotool key j
+wait_for "finger window after a wrong key" finger_window_shown
+/usr/bin/python3 "$here/close_window.py" "$practice"
+menu=$(wait_window "Harfix Start Menu")
+finger_window_gone() { ! finger_window_shown; }
+wait_for "finger window gone with its practice window" finger_window_gone
+
+# A new practice window: its first mistake, F for ت, shows the finger window again.
+xdotool mousemove --window "$menu" 443 40 click 1
+wait_gone "Harfix Start Menu"
+practice=$(wait_window Dialog)
+sleep 0.3
+xdotool mousemove --window "$practice" 405 544 click 1
+sleep 0.3
+focus_window "$practice"
+xdotool key f
+wait_for "finger window at the first mistake of a new practice window" finger_window_shown
 
 /usr/bin/python3 "$here/close_window.py" "$practice"
 wait_window "Harfix Start Menu" >/dev/null
