@@ -116,7 +116,7 @@ private slots:
     void spaceReachesTheWindowOnReleaseWhileTheEditorHasFocus();
     void lastLetterStopsAndAsksToTrainAgain_data();
     void lastLetterStopsAndAsksToTrainAgain();
-    void startAfterTheEndAsksAgainInsteadOfIndexingPastIt();
+    void startAfterTheEndBeginsTheTextAgain();
     void stopThenStartGoesOnAtTheSameLetter();
     void aTextWithoutLinesSaysSoAndCannotStart();
 
@@ -550,30 +550,39 @@ void tst_practising::lastLetterStopsAndAsksToTrainAgain()
     }
 }
 
-void tst_practising::startAfterTheEndAsksAgainInsteadOfIndexingPastIt()
+void tst_practising::startAfterTheEndBeginsTheTextAgain()
 {
     m_texts.texts.insert(sourceOf(1), documentOf({ QStringLiteral("تن") }));
     practising *window = newWindow();
     button(window, "start_Btn_")->click();
     m_responder->answerNext(QMessageBox::No);
-    type(window, KeyTa);
+    type(window, KeyBa);
     type(window, KeyNun);
     QCOMPARE(m_responder->count(), 1);
+    QCOMPARE(activityRows().size(), 1);
+    window->SecondsCount = 30;
 
+    // Start on the finished text: a new run from the first letter, with no marks of the old one.
     button(window, "start_Btn_")->click();
-    m_responder->answerNext(QMessageBox::No);
-    type(window, KeyTa);
-    QCOMPARE(m_responder->count(), 2);
-    QCOMPARE(m_responder->last().text, QStringLiteral("Practise lesson finished, do you want to retrain it?"));
-    QCOMPARE(window->CurrentColumn, 2);
-    QVERIFY(!window->Running);
-
-    button(window, "start_Btn_")->click();
-    m_responder->answerNext(QMessageBox::Yes);
-    type(window, KeyEnter);
-    QCOMPARE(m_responder->count(), 3);
     QVERIFY(window->Running);
     QCOMPARE(window->CurrentColumn, 0);
+    QCOMPARE(window->SecondsCount, 0);
+    Highlighter *marks = window->LetterHighlighter;
+    QCOMPARE(marks->WrongColumns.size() + marks->CorrectColumns.size(), 0);
+    QCOMPARE(marks->CurrentColumns, QList<int>({ 0 }));
+    type(window, KeyTa);
+    QCOMPARE(m_responder->count(), 1);
+    QCOMPARE(activityRows().size(), 1);
+    QCOMPARE(marks->CorrectColumns, QList<int>({ 0 }));
+
+    // Its end writes the row of the new run alone: no error this time.
+    m_responder->answerNext(QMessageBox::No);
+    type(window, KeyNun);
+    QCOMPARE(m_responder->count(), 2);
+    const QStringList rows = activityRows();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.first().section(QLatin1Char('|'), 2, 2).section(QLatin1Char(' '), 3), QStringLiteral("33.3333"));
+    QCOMPARE(rows.last().section(QLatin1Char('|'), 2, 2).section(QLatin1Char(' '), 3), QStringLiteral("0"));
 }
 
 void tst_practising::stopThenStartGoesOnAtTheSameLetter()

@@ -349,6 +349,9 @@ void practising::on_start_Btn__clicked()
         ShowNoLettersNotice();
         return;
     }
+    // A finished text is typed again from its first letter, as a new run.
+    if (PositionPastEnd())
+        BackToFirstLetter();
     SavedNextEnabled = ui->next_Btn->isEnabled();
     SavedPreviousEnabled = ui->previous_Btn->isEnabled();
     ui->stop_Btn->setEnabled(true);
@@ -420,11 +423,9 @@ void practising::keyPressEvent(QKeyEvent *event)
                                      QMessageBox::Ok);
         return;
     }
-    // After the end of the text a new Start leaves the position behind the last letter: nothing to index.
-    if (PositionPastEnd()) {
-        FinishText();
+    // Nothing is left to type behind the last letter; only Start begins the text again.
+    if (PositionPastEnd())
         return;
-    }
 
     const QString typed = TypedKeyFromScanCode(Set1ScanCode(event));
     const QStringList expected = LetterLines.at(CurrentLine);
@@ -516,15 +517,8 @@ void practising::FinishText()
     question.setText(tr("Practise lesson finished, do you want to retrain it?"));
     question.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     question.setDefaultButton(QMessageBox::No);
-    if (question.exec() != QMessageBox::Yes)
-        return;
-    LetterHighlighter->ClearMarks();
-    EditorScrollBar->setValue(0);
-    CurrentLine = 0;
-    CurrentColumn = 0;
-    on_start_Btn__clicked();
-    ResetRing();
-    MarkCurrent(0, 0);
+    if (question.exec() == QMessageBox::Yes)
+        on_start_Btn__clicked();
 }
 
 void practising::keyReleaseEvent(QKeyEvent *event)
