@@ -869,6 +869,8 @@ void tst_practising::stopWritesTheResultRow()
     QCOMPARE(fields.at(4).split(QLatin1Char(' ')).at(12), QStringLiteral("1"));
     QCOMPARE(fields.at(5), QString());
     QCOMPARE(fields.at(6), QString());
+    QCOMPARE(readRows(UsersDbPath, QStringLiteral("SELECT typeof(log5), typeof(log6) FROM activitylog")),
+             QStringList(QStringLiteral("text|text")));
     QCOMPARE(LastActivityKey.left(11), QStringLiteral("Practise 1 "));
 }
 

@@ -696,7 +696,9 @@ void practising::LogPractiseResults()
     lastKey = key;
     if (repeated)
         return;
+    // Empty texts, not null ones: the row holds empty strings in log5 and log6.
+    const QString none = QStringLiteral("");
     auto *storage = new dB_Stuff(nullptr);
-    storage->AddActivityLog(topic, log1, log2, log3, log4, QString(), QString());
+    storage->AddActivityLog(topic, log1, log2, log3, log4, none, none);
     delete storage;
 }

@@ -97,6 +97,9 @@ read -r -a cells <<<"$log3"
 # 19 of 20 letters right: 95 per cent correct in the summary.
 [ "$(cut -d' ' -f3 <<<"$log2")" = 95 ] || fail "per cent correct in '$log2'"
 
+[ "$(sql "select typeof(log5), typeof(log6) from activitylog where topic = 'Practise'")" = "text|text" ] \
+    || fail "log5 and log6 are not empty texts"
+
 # Start goes on at line 2, whose first letter is ب (F): J is wrong there and shows the finger window, and the
 # practice window is closed while it is shown.
 start_run
