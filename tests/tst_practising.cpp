@@ -136,6 +136,8 @@ private slots:
 
     void stopWritesTheResultRow();
     void resultFieldsFollowTheFigures();
+    void resultTimeIsTheTimeTheStopwatchShows_data();
+    void resultTimeIsTheTimeTheStopwatchShows();
     void aRepeatedResultIsNotWrittenAgain();
 
 private:
@@ -882,7 +884,7 @@ void tst_practising::resultFieldsFollowTheFigures()
         window->LetterLines.append(QVector<QString>(20, QStringLiteral("ت")).toList());
     for (int i = 0; i < 5; ++i)
         window->LetterHighlighter->AddWrongMark(0, i);
-    window->SecondsCount = 42;
+    window->SecondsCount = 43; // the stopwatch shows 00:42
     window->LatencySum[0][0] = 1000;
     window->LatencyCount[0][0] = 3;
     window->LatencySum[3][10] = 250;
@@ -901,13 +903,48 @@ void tst_practising::resultFieldsFollowTheFigures()
     QCOMPARE(fields.value(4), QStringLiteral("100 0 0 0 0 0 0 0 0.75 0 0 0 0 0 0 0"));
 }
 
+void tst_practising::resultTimeIsTheTimeTheStopwatchShows_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("time");
+    QTest::newRow("first tick") << 1 << 0;
+    QTest::newRow("82 ticks") << 82 << 81;
+    QTest::newRow("a run stopped before its first tick") << 0 << 0;
+}
+
+void tst_practising::resultTimeIsTheTimeTheStopwatchShows()
+{
+    QFETCH(int, ticks);
+    QFETCH(int, time);
+    useFixture();
+    practising *window = newWindow();
+    auto *stopwatch = window->findChild<QLCDNumber *>(QStringLiteral("lcdtimer"));
+    button(window, "start_Btn_")->click();
+    for (int i = 0; i < ticks; ++i)
+        window->timercount();
+    button(window, "stop_Btn")->click();
+    const QString summary = activityRows().value(0).section(QLatin1Char('|'), 2, 2);
+    QCOMPARE(summary.section(QLatin1Char(' '), 0, 0), QString::number(time));
+    if (ticks == 0)
+        return;
+
+    // The stopwatch shows these seconds, with the colon or the blank of that moment.
+    const QImage shown = stopwatch->grab().toImage();
+    QList<QImage> times;
+    for (const bool colon : { true, false }) {
+        stopwatch->display(practising::StopwatchText(time, colon));
+        times.append(stopwatch->grab().toImage());
+    }
+    QVERIFY(times.contains(shown));
+}
+
 void tst_practising::aRepeatedResultIsNotWrittenAgain()
 {
     practising *free = newWindow();
     free->LogPractiseResults();
     free->LogPractiseResults();
     QCOMPARE(activityRows().size(), 1);
-    free->SecondsCount = 1;
+    free->SecondsCount = 2;
     free->LogPractiseResults();
     QCOMPARE(activityRows().size(), 2);
 

@@ -261,6 +261,12 @@ QString practising::StopwatchText(int seconds, bool colon)
         .arg(rest, 2, 10, QLatin1Char('0'));
 }
 
+int practising::StopwatchSeconds() const
+{
+    // Each tick shows the count and then counts that second on, so the count runs one ahead of the display.
+    return SecondsCount > 0 ? SecondsCount - 1 : 0;
+}
+
 int practising::DisplayColumn(int line, int column) const
 {
     return LineTypes.value(line) == 1 ? 2 * column : column;
@@ -653,7 +659,8 @@ void practising::LogPractiseResults()
         letters += line.size();
     const float total = float(LetterLines.size() + letters);
     const float errors = total > 0 ? float(LetterHighlighter->PendingMarkCount()) / total * 100 : 0;
-    const QString log2 = QStringList({ QString::number(SecondsCount), QString::number(ui->lcdspeed->intValue()),
+    const QString time = QString::number(StopwatchSeconds());
+    const QString log2 = QStringList({ time, QString::number(ui->lcdspeed->intValue()),
                                        QString::number(ui->lcdcorrect->intValue()), TextOf(errors) })
                              .join(QLatin1Char(' '));
 
