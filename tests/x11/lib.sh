@@ -125,6 +125,28 @@ wait_exit() {
     echo "$rc"
 }
 
+# window_sized WxH: prints the id of the program's visible window with that client size, if there is one.
+window_sized() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
+        if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $1\$"; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# open_key_picker MENU: presses Games, the right-most of the start menu's three buttons in the English
+# interface, then the falling-keys picture button of the game popup, and prints the id of the key picker.
+open_key_picker() {
+    local popup
+    xdotool mousemove --window "$1" 600 45 click 1
+    popup=$(wait_for "game-selection popup after clicking Games" window_sized 508x204)
+    xdotool mousemove --window "$popup" 242 122 click 1
+    wait_window "Letter Selection Window"
+}
+
 # box_beside WINDOW: prints the id of a visible window of the program other than WINDOW and the finger window (a
 # message box, which has no title of its own); fails when there is none.
 box_beside() {
