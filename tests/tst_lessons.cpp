@@ -19,6 +19,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -88,6 +89,8 @@ private slots:
     void lessonTextsTeachTheKeysOfTheirLayout();
     void onlyALessonWithAPracticeTextSendsTheUserToIt_data();
     void onlyALessonWithAPracticeTextSendsTheUserToIt();
+    void alifMaqsuraEndsEveryWordOutsideTheDrillRows_data();
+    void alifMaqsuraEndsEveryWordOutsideTheDrillRows();
     void everyLessonTextOverflowsTheTextBrowser_data();
     void everyLessonTextOverflowsTheTextBrowser();
 
@@ -775,6 +778,42 @@ void tst_Lessons::onlyALessonWithAPracticeTextSendsTheUserToIt()
         QVERIFY2(closing.contains(training) == blank, qPrintable(where));
     }
     QCOMPARE(found, withoutText);
+}
+
+void tst_Lessons::alifMaqsuraEndsEveryWordOutsideTheDrillRows_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("drill");
+    QTest::newRow("English, PC") << "ar_en_us" << "Practice";
+    QTest::newRow("Arabic, PC") << "ar_ar_ar" << QStringLiteral("تمرين");
+    QTest::newRow("Arabic, Macintosh") << "ar_ar_eg" << QStringLiteral("تمرين");
+}
+
+// ى is written only at the end of a word, as lesson 3 teaches: in the prose, the words and the sentences of every
+// lesson no Arabic letter follows it. The rows of letter groups under the drill heading may hold it anywhere.
+void tst_Lessons::alifMaqsuraEndsEveryWordOutsideTheDrillRows()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, drill);
+    translations.use(file);
+    std::unique_ptr<Lessons> window(new Lessons(nullptr));
+    static const QRegularExpression inside(QStringLiteral("\u0649[\u0621-\u064A]"));
+    for (int lesson = 1; lesson <= 18; ++lesson) {
+        QTextDocument document;
+        document.setHtml(window->loadlessontext(lesson, 1));
+        bool drillRows = false;
+        int drillHeadings = 0;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            if (block.blockFormat().headingLevel() > 0) {
+                drillRows = block.text() == drill;
+                drillHeadings += drillRows ? 1 : 0;
+            } else if (!drillRows) {
+                QVERIFY2(!block.text().contains(inside),
+                         qPrintable(QStringLiteral("%1 lesson %2: %3").arg(file).arg(lesson).arg(block.text())));
+            }
+        }
+        QCOMPARE(drillHeadings, 1);
+    }
 }
 
 void tst_Lessons::everyLessonTextOverflowsTheTextBrowser_data()

@@ -16,6 +16,7 @@
 #include <QLCDNumber>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -105,6 +106,10 @@ private slots:
     void peekAndNumbersOutsideTheTextsTouchNoLines();
     void shippedTextsShowEveryLetterWhereItIsMarked_data();
     void shippedTextsShowEveryLetterWhereItIsMarked();
+    void letterRowsDrillOnlyKeysTheirLessonsTaught_data();
+    void letterRowsDrillOnlyKeysTheirLessonsTaught();
+    void wordsEndWithAlifMaqsura_data() { letterRowsDrillOnlyKeysTheirLessonsTaught_data(); }
+    void wordsEndWithAlifMaqsura();
 
     void keyPressesBeforeStartOnlyShowTheHint();
     void typingMarksLettersAndShowsTheFingerOfAMistake();
@@ -144,6 +149,15 @@ private:
     practising *newWindow(int number = 1, int limit = 0);
     QStringList activityRows() const;
     void useFixture() { m_texts.texts.insert(sourceOf(1), documentOf(FixtureLines)); }
+    // One shipped translation file alone, without the test's own practice texts.
+    bool useShippedFile(const QString &file)
+    {
+        QCoreApplication::removeTranslator(&m_texts);
+        QCoreApplication::removeTranslator(&m_layout);
+        QCoreApplication::removeTranslator(&m_shipped);
+        return m_shipped.load(QStringLiteral(":/tr/lang/%1.qm").arg(file))
+            && QCoreApplication::installTranslator(&m_shipped);
+    }
     QPushButton *button(practising *window, const char *name) const
     {
         return window->findChild<QPushButton *>(QLatin1String(name));
@@ -152,6 +166,7 @@ private:
 
     QTemporaryDir m_dir;
     QTranslator m_layout;
+    QTranslator m_shipped;
     TextTranslator m_texts;
     std::unique_ptr<ModalResponder> m_responder;
     QList<QPointer<practising>> m_windows;
@@ -171,6 +186,7 @@ void tst_practising::initTestCase()
 void tst_practising::init()
 {
     // The layout's file, with the test's own practice texts searched first.
+    QCoreApplication::removeTranslator(&m_shipped);
     QCoreApplication::removeTranslator(&m_texts);
     QCoreApplication::removeTranslator(&m_layout);
     QCoreApplication::installTranslator(&m_layout);
@@ -307,11 +323,7 @@ void tst_practising::shippedTextsShowEveryLetterWhereItIsMarked()
     QFETCH(QList<int>, lineCounts);
     QFETCH(QList<int>, typeOneCounts);
 
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(":/tr/lang/%1.qm").arg(file)));
-    QCoreApplication::removeTranslator(&m_texts);
-    QCoreApplication::removeTranslator(&m_layout);
-    QCoreApplication::installTranslator(&translator);
+    QVERIFY(useShippedFile(file));
     practising *window = newWindow();
     const QStringList plainCaptions = window->KeyModel->CaptionList;
     for (int number = 1; number <= practising::LastTextNumber; ++number) {
@@ -345,6 +357,51 @@ void tst_practising::shippedTextsShowEveryLetterWhereItIsMarked()
         }
     }
     QVERIFY(window->LoadPractiseText(12, 1).trimmed().isEmpty());
+}
+
+void tst_practising::letterRowsDrillOnlyKeysTheirLessonsTaught_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char *file : { "ar_en_us", "ar_ar_ar", "ar_ar_eg" })
+        QTest::newRow(file) << file;
+}
+
+// Texts 1 to 5, the rows of letters, are opened from lessons 1 to 5: every letter of text n lies on the plain
+// layer of a key that the lessons up to n list in the same file.
+void tst_practising::letterRowsDrillOnlyKeysTheirLessonsTaught()
+{
+    QFETCH(QString, file);
+    QVERIFY(useShippedFile(file));
+    practising *window = newWindow();
+    const KeyBoardMap *keys = window->KeyModel;
+    QStringList taught;
+    for (int number = 1; number <= 5; ++number) {
+        for (const QString &name : Lessons::LessonKeysOfInterest(number).split(QLatin1Char(' ')))
+            taught.append(keys->CaptionList.value(keys->KeyNameList.indexOf(name)));
+        window->LoadPractiseText(number);
+        QVERIFY(!window->LetterLines.isEmpty());
+        for (const QStringList &line : qAsConst(window->LetterLines))
+            for (const QString &letter : line)
+                QVERIFY2(taught.contains(letter),
+                         qPrintable(QStringLiteral("%1 text %2: %3").arg(file).arg(number).arg(letter)));
+    }
+}
+
+// In the words and sentences of texts 6 to 33 ى ends a word, as lesson 3 teaches.
+void tst_practising::wordsEndWithAlifMaqsura()
+{
+    QFETCH(QString, file);
+    QVERIFY(useShippedFile(file));
+    practising *window = newWindow();
+    static const QRegularExpression inside(QStringLiteral("\u0649\\S"));
+    for (int number = 6; number <= practising::LastTextNumber; ++number) {
+        window->LoadPractiseText(number);
+        for (const QStringList &line : qAsConst(window->LetterLines)) {
+            const QString text = line.join(QString());
+            QVERIFY2(!text.contains(inside),
+                     qPrintable(QStringLiteral("%1 text %2: %3").arg(file).arg(number).arg(text)));
+        }
+    }
 }
 
 void tst_practising::keyPressesBeforeStartOnlyShowTheHint()

@@ -35,7 +35,8 @@ TEXT1 = rows([("ت", "ن"), ("ب", "ت"), ("ي", "م"), ("س", "ك"), ("ش", "ن
 TEXT2 = rows([("ث", "ه"), ("ه", "ت"), ("ث", "ن"), ("ه", "ي"), ("ث", "ب")],
              ["ثبتثبتهمسهمسكثيكثينه", "بثثبثهبهتنهتنهثمنثمن", "شهيشهيثميثميكهبكهبتث",
               "سهمسهمثبتثبتمنهمنهيث", "بيتهبيتهثمنثمنكهسكهس"])
-# In the Macintosh layout ى sits on the shifted layer; its rows train the same key with ر instead.
+# In the Macintosh layout ى sits on the shifted layer of the ي key; its rows train that key's plain letter ي, which
+# the first Macintosh lesson teaches, instead.
 TEXT3_PC = rows([("ف", "ى"), ("ف", "ت"), ("ى", "ن"), ("ف", "ي"), ("ى", "ث")],
                 ["فىفىكفشىسفمىبفنىتفهى", "شفىشفىكفىكفىسفنسفنمى", "نفىنفىبهتبهتثفسثفسىك",
                  "فتىفتىنفىنفىشفيشفيمت", "كفىكفىسفهسفهتىمتىمبن"])
@@ -48,7 +49,7 @@ TEXT5_PC = rows([("ة", "خ"), ("خ", "ت"), ("ة", "ن"), ("خ", "ى"), ("ة", 
 
 
 def mac_rows(lines):
-    return [line.replace("ى", "ر") for line in lines]
+    return [line.replace("ى", "ي") for line in lines]
 
 
 # ---------------------------------------------------------------------------------------------------------
@@ -276,7 +277,7 @@ def check(file_kind, texts):
             if file_kind in ("en", "ar") and used != wanted:
                 problems.append("%s text %d letters: missing %s, extra %s"
                                 % (file_kind, n, "".join(sorted(wanted - used)), "".join(sorted(used - wanted))))
-            if file_kind == "mac" and not used <= letter_set(LETTERS[n]) | {"ر"}:
+            if file_kind == "mac" and not used <= letter_set(LETTERS[n]):
                 problems.append("mac text %d: extra %s" % (n, "".join(sorted(used - letter_set(LETTERS[n])))))
             if type1 != TYPE1_COUNT[n]:
                 problems.append("%s text %d: %d type-1 lines" % (file_kind, n, type1))
@@ -293,6 +294,9 @@ def check(file_kind, texts):
         for line in lines:
             if "  " in line.replace("   ", "") or line != line.strip():
                 problems.append("%s text %d: stray blanks in %r" % (file_kind, n, line))
+            # Words end with ى, as the lessons teach it; only the rows of letters (texts 1 to 5) drill it anywhere.
+            if n > 5 and re.search(r"ى\S", line):
+                problems.append("%s text %d: ى inside a word in %r" % (file_kind, n, line))
     if file_kind == "mac" and len(texts[7]) != 8:
         problems.append("mac text 7 must have 8 lines")
     return problems
