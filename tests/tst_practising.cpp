@@ -367,7 +367,7 @@ void tst_practising::letterRowsDrillOnlyKeysTheirLessonsTaught_data()
 }
 
 // Texts 1 to 5, the rows of letters, are opened from lessons 1 to 5: every letter of text n lies on the plain
-// layer of a key that the lessons up to n list in the same file.
+// layer of a key that the lessons up to n list in the same file, and no row repeats another.
 void tst_practising::letterRowsDrillOnlyKeysTheirLessonsTaught()
 {
     QFETCH(QString, file);
@@ -380,6 +380,12 @@ void tst_practising::letterRowsDrillOnlyKeysTheirLessonsTaught()
             taught.append(keys->CaptionList.value(keys->KeyNameList.indexOf(name)));
         window->LoadPractiseText(number);
         QVERIFY(!window->LetterLines.isEmpty());
+        QStringList rows;
+        for (const QStringList &line : qAsConst(window->LetterLines))
+            rows.append(line.join(QString()));
+        rows.removeDuplicates();
+        QVERIFY2(rows.size() == window->LetterLines.size(),
+                 qPrintable(QStringLiteral("%1 text %2 repeats a row").arg(file).arg(number)));
         for (const QStringList &line : qAsConst(window->LetterLines))
             for (const QString &letter : line)
                 QVERIFY2(taught.contains(letter),

@@ -52,6 +52,11 @@ def mac_rows(lines):
     return [line.replace("ى", "ي") for line in lines]
 
 
+# Text 3's fourth row would then repeat its first; on the Macintosh it pairs ف with ب, as lesson 3 does.
+TEXT3_MAC = mac_rows(TEXT3_PC)
+TEXT3_MAC[3] = rows([("ف", "ب")], [])[0]
+
+
 # ---------------------------------------------------------------------------------------------------------
 # Texts 6 and 7: words. Texts 8 to 11: sentences.
 
@@ -200,7 +205,7 @@ def texts_for(file_kind):
     texts = {1: TEXT1, 2: TEXT2, 3: TEXT3_PC, 4: TEXT4_PC, 5: TEXT5_PC, 6: TEXT6, 7: TEXT7, 8: TEXT8,
              9: TEXT9, 10: TEXT10, 11: TEXT11}
     if file_kind == "mac":
-        texts.update({3: mac_rows(TEXT3_PC), 4: mac_rows(TEXT4_PC), 5: mac_rows(TEXT5_PC),
+        texts.update({3: TEXT3_MAC, 4: mac_rows(TEXT4_PC), 5: mac_rows(TEXT5_PC),
                       6: mac_lines(TEXT6, TEXT6_MAC), 7: TEXT7_MAC, 8: mac_lines(TEXT8, TEXT8_MAC),
                       9: mac_lines(TEXT9, TEXT9_MAC), 10: mac_lines(TEXT10, TEXT10_MAC),
                       11: mac_lines(TEXT11, TEXT11_MAC)})

@@ -338,7 +338,7 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1606;&amp;#1610;&amp;#1606;&amp;#1610;&amp;#1606;&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
-&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1601;&amp;#1610;&amp;#1601;&amp;#1610;&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1601;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1576;&amp;#1601;&amp;#1576;&amp;#1601;&amp;#1576;&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p align=&quot;right&quot; style=&quot; font-size:14.0pt;&quot;&gt;&lt;line&gt;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1610;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1579;&amp;#1610;&amp;#1579;&amp;#1610;&amp;#1579;&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
