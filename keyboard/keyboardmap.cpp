@@ -31,6 +31,15 @@ KeyBoardMap::KeyBoardMap(bool withUi, QWidget *parent)
         ui = new Ui::KeyBoardMap;
         ui->setupUi(this);
         setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+        // The on-screen keys answer the mouse alone: none takes the keyboard focus or acts as the default
+        // button, so that no key of the keyboard (Space, Enter) presses one.
+        for (QPushButton *key : ui->frame->findChildren<QPushButton *>()) {
+            if (key == ui->StartButton)
+                continue;
+            key->setFocusPolicy(Qt::NoFocus);
+            key->setAutoDefault(false);
+            key->setDefault(false);
+        }
         SetKeyCaptions(0);
         FillKeyGroups();
     }

@@ -140,8 +140,11 @@ void tst_HandView::showReportsEveryChangeAndCloseOnlyHides()
 
     window->moveit(30, 40);
     QCOMPARE(window->pos(), QPoint(30, 40));
+    // Deleted, the window reports itself hidden, also after the user had closed it while shown.
     window->CloseHand();
     QVERIFY(!guard);
+    QCOMPARE(visibility.size(), 5);
+    QCOMPARE(visibility.last().at(0).toBool(), false);
 }
 
 void tst_HandView::keysAreLeftToThePractiseWindow()

@@ -136,6 +136,7 @@ private slots:
     void everyKeyChoosesItsOwnCaption();
     void keysHeldWithShiftAddTheirShiftedCaption();
     void spaceBarAndDummyKeysChooseNothing();
+    void keysOfTheKeyboardChooseNothing();
     void keyGroupsComeFromTheLessonsKeyLists_data();
     void keyGroupsComeFromTheLessonsKeyLists();
     void aKeyGroupReplacesTheSelection();
@@ -461,6 +462,34 @@ void tst_KeyBoardMap::spaceBarAndDummyKeysChooseNothing()
     map->ToggleKey(5, 5);
     QCOMPARE(map->SelectedKeyList, QStringList({ QStringLiteral("\u0634") }));
     QCOMPARE(shownKeys(*map), QStringLiteral("\u0634 "));
+}
+
+// Keys are chosen with the mouse alone: no on-screen key takes the focus or is a default button, so Return, Enter
+// and Space reach the other controls of the picker (the start button, the key groups), never a key.
+void tst_KeyBoardMap::keysOfTheKeyboardChooseNothing()
+{
+    const auto map = picker(QStringLiteral("ar_en_us"));
+    ModalResponder responder;
+    for (QPushButton *button : map->findChildren<QPushButton *>()) {
+        if (button->objectName() == QLatin1String("StartButton"))
+            continue;
+        QVERIFY2(button->focusPolicy() == Qt::NoFocus, qPrintable(button->objectName()));
+        QVERIFY2(!button->autoDefault() && !button->isDefault(), qPrintable(button->objectName()));
+    }
+    const auto pressKeys = [&map](const QStringList &chosen) {
+        for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space }) {
+            QWidget *focused = map->focusWidget();
+            QTest::keyClick(focused ? focused : map.get(), key);
+            groupsOf(*map)->hidePopup();
+            QCOMPARE(map->SelectedKeyList, chosen);
+        }
+    };
+    pressKeys(QStringList());
+    if (QTest::currentTestFailed())
+        return;
+    click(*map, QStringLiteral("PushButton_R3_1"));
+    click(*map, QStringLiteral("PushButton_R3_2"));
+    pressKeys(QStringList({ QStringLiteral("\u0634"), QStringLiteral("\u0633") }));
 }
 
 void tst_KeyBoardMap::keyGroupsComeFromTheLessonsKeyLists_data()

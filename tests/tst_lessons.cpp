@@ -20,8 +20,10 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTranslator>
@@ -86,6 +88,10 @@ private slots:
     void practiseButtonOpensThisLessonsPracticeText();
     void lessonTextsTeachTheKeysOfTheirLayout_data();
     void lessonTextsTeachTheKeysOfTheirLayout();
+    void onlyALessonWithAPracticeTextSendsTheUserToIt_data();
+    void onlyALessonWithAPracticeTextSendsTheUserToIt();
+    void alifMaqsuraEndsEveryWordOutsideTheDrillRows_data();
+    void alifMaqsuraEndsEveryWordOutsideTheDrillRows();
     void everyLessonTextOverflowsTheTextBrowser_data();
     void everyLessonTextOverflowsTheTextBrowser();
 
@@ -733,6 +739,82 @@ void tst_Lessons::lessonTextsTeachTheKeysOfTheirLayout()
         QVERIFY2(text.contains(part), qPrintable(part));
     // English prose in the English-interface file, Arabic prose in the others.
     QCOMPARE(text.contains(QStringLiteral("finger")), file == QLatin1String("ar_en_us"));
+}
+
+void tst_Lessons::onlyALessonWithAPracticeTextSendsTheUserToIt_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QList<int>>("withoutText");
+    QTest::newRow("English, PC") << "ar_en_us" << QList<int>({ 12, 13, 14, 15, 16, 17, 18 });
+    QTest::newRow("Arabic, PC") << "ar_ar_ar" << QList<int>({ 12 });
+    QTest::newRow("Arabic, Macintosh") << "ar_ar_eg" << QList<int>({ 12, 13 });
+}
+
+// The end of a lesson names the button that opens its practice text only where that text has letters to type;
+// the other lessons send the user to the practice texts of the start menu's Training button instead.
+void tst_Lessons::onlyALessonWithAPracticeTextSendsTheUserToIt()
+{
+    QFETCH(QString, file);
+    QFETCH(QList<int>, withoutText);
+    translations.use(file);
+    std::unique_ptr<Lessons> window(new Lessons(nullptr));
+    const QString learn = window->findChild<QLabel *>(QStringLiteral("label_2"))->text();
+    const QString training = QCoreApplication::translate("HarfixMain", "Training");
+    QList<int> found;
+    for (int lesson = 1; lesson <= 18; ++lesson) {
+        const QByteArray source = QStringLiteral("add text of practise lesson %1 here in the translation file")
+                                      .arg(lesson)
+                                      .toUtf8();
+        const bool blank = QCoreApplication::translate("practising", source.constData()).trimmed().isEmpty();
+        if (blank)
+            found.append(lesson);
+        QTextDocument document;
+        document.setHtml(window->loadlessontext(lesson, 1));
+        QTextBlock last = document.lastBlock();
+        while (last.isValid() && last.text().trimmed().isEmpty())
+            last = last.previous();
+        const QString closing = last.text();
+        const QString where = QStringLiteral("%1 lesson %2: %3").arg(file).arg(lesson).arg(closing);
+        QVERIFY2(closing.contains(learn) == !blank, qPrintable(where));
+        QVERIFY2(closing.contains(training) == blank, qPrintable(where));
+    }
+    QCOMPARE(found, withoutText);
+}
+
+void tst_Lessons::alifMaqsuraEndsEveryWordOutsideTheDrillRows_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("drill");
+    QTest::newRow("English, PC") << "ar_en_us" << "Practice";
+    QTest::newRow("Arabic, PC") << "ar_ar_ar" << QStringLiteral("تمرين");
+    QTest::newRow("Arabic, Macintosh") << "ar_ar_eg" << QStringLiteral("تمرين");
+}
+
+// ى is written only at the end of a word, as lesson 3 teaches: in the prose, the words and the sentences of every
+// lesson no Arabic letter follows it. The rows of letter groups under the drill heading may hold it anywhere.
+void tst_Lessons::alifMaqsuraEndsEveryWordOutsideTheDrillRows()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, drill);
+    translations.use(file);
+    std::unique_ptr<Lessons> window(new Lessons(nullptr));
+    static const QRegularExpression inside(QStringLiteral("\u0649[\u0621-\u064A]"));
+    for (int lesson = 1; lesson <= 18; ++lesson) {
+        QTextDocument document;
+        document.setHtml(window->loadlessontext(lesson, 1));
+        bool drillRows = false;
+        int drillHeadings = 0;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            if (block.blockFormat().headingLevel() > 0) {
+                drillRows = block.text() == drill;
+                drillHeadings += drillRows ? 1 : 0;
+            } else if (!drillRows) {
+                QVERIFY2(!block.text().contains(inside),
+                         qPrintable(QStringLiteral("%1 lesson %2: %3").arg(file).arg(lesson).arg(block.text())));
+            }
+        }
+        QCOMPARE(drillHeadings, 1);
+    }
 }
 
 void tst_Lessons::everyLessonTextOverflowsTheTextBrowser_data()

@@ -17,6 +17,7 @@
 #include <QLCDNumber>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -106,16 +107,22 @@ private slots:
     void peekAndNumbersOutsideTheTextsTouchNoLines();
     void shippedTextsShowEveryLetterWhereItIsMarked_data();
     void shippedTextsShowEveryLetterWhereItIsMarked();
+    void letterRowsDrillOnlyKeysTheirLessonsTaught_data();
+    void letterRowsDrillOnlyKeysTheirLessonsTaught();
+    void wordsEndWithAlifMaqsura_data() { letterRowsDrillOnlyKeysTheirLessonsTaught_data(); }
+    void wordsEndWithAlifMaqsura();
 
     void keyPressesBeforeStartOnlyShowTheHint();
     void typingMarksLettersAndShowsTheFingerOfAMistake();
+    void theFirstMistakeOfEveryNewWindowShowsTheFingerWindow_data();
+    void theFirstMistakeOfEveryNewWindowShowsTheFingerWindow();
     void enterSkipsToTheNextLineAndCountsNothing();
     void keysWithoutTheLetterConsumeItAsWrong_data();
     void keysWithoutTheLetterConsumeItAsWrong();
     void spaceReachesTheWindowOnReleaseWhileTheEditorHasFocus();
     void lastLetterStopsAndAsksToTrainAgain_data();
     void lastLetterStopsAndAsksToTrainAgain();
-    void startAfterTheEndAsksAgainInsteadOfIndexingPastIt();
+    void startAfterTheEndBeginsTheTextAgain();
     void stopThenStartGoesOnAtTheSameLetter();
     void aTextWithoutLinesSaysSoAndCannotStart();
 
@@ -135,12 +142,23 @@ private slots:
 
     void stopWritesTheResultRow();
     void resultFieldsFollowTheFigures();
+    void resultTimeIsTheTimeTheStopwatchShows_data();
+    void resultTimeIsTheTimeTheStopwatchShows();
     void aRepeatedResultIsNotWrittenAgain();
 
 private:
     practising *newWindow(int number = 1, int limit = 0);
     QStringList activityRows() const;
     void useFixture() { m_texts.texts.insert(sourceOf(1), documentOf(FixtureLines)); }
+    // One shipped translation file alone, without the test's own practice texts.
+    bool useShippedFile(const QString &file)
+    {
+        QCoreApplication::removeTranslator(&m_texts);
+        QCoreApplication::removeTranslator(&m_layout);
+        QCoreApplication::removeTranslator(&m_shipped);
+        return m_shipped.load(QStringLiteral(":/tr/lang/%1.qm").arg(file))
+            && QCoreApplication::installTranslator(&m_shipped);
+    }
     QPushButton *button(practising *window, const char *name) const
     {
         return window->findChild<QPushButton *>(QLatin1String(name));
@@ -149,6 +167,7 @@ private:
 
     QTemporaryDir m_dir;
     QTranslator m_layout;
+    QTranslator m_shipped;
     TextTranslator m_texts;
     std::unique_ptr<ModalResponder> m_responder;
     QList<QPointer<practising>> m_windows;
@@ -168,6 +187,7 @@ void tst_practising::initTestCase()
 void tst_practising::init()
 {
     // The layout's file, with the test's own practice texts searched first.
+    QCoreApplication::removeTranslator(&m_shipped);
     QCoreApplication::removeTranslator(&m_texts);
     QCoreApplication::removeTranslator(&m_layout);
     QCoreApplication::installTranslator(&m_layout);
@@ -304,11 +324,7 @@ void tst_practising::shippedTextsShowEveryLetterWhereItIsMarked()
     QFETCH(QList<int>, lineCounts);
     QFETCH(QList<int>, typeOneCounts);
 
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(":/tr/lang/%1.qm").arg(file)));
-    QCoreApplication::removeTranslator(&m_texts);
-    QCoreApplication::removeTranslator(&m_layout);
-    QCoreApplication::installTranslator(&translator);
+    QVERIFY(useShippedFile(file));
     practising *window = newWindow();
     const QStringList plainCaptions = window->KeyModel->CaptionList;
     for (int number = 1; number <= practising::LastTextNumber; ++number) {
@@ -342,6 +358,57 @@ void tst_practising::shippedTextsShowEveryLetterWhereItIsMarked()
         }
     }
     QVERIFY(window->LoadPractiseText(12, 1).trimmed().isEmpty());
+}
+
+void tst_practising::letterRowsDrillOnlyKeysTheirLessonsTaught_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char *file : { "ar_en_us", "ar_ar_ar", "ar_ar_eg" })
+        QTest::newRow(file) << file;
+}
+
+// Texts 1 to 5, the rows of letters, are opened from lessons 1 to 5: every letter of text n lies on the plain
+// layer of a key that the lessons up to n list in the same file, and no row repeats another.
+void tst_practising::letterRowsDrillOnlyKeysTheirLessonsTaught()
+{
+    QFETCH(QString, file);
+    QVERIFY(useShippedFile(file));
+    practising *window = newWindow();
+    const KeyBoardMap *keys = window->KeyModel;
+    QStringList taught;
+    for (int number = 1; number <= 5; ++number) {
+        for (const QString &name : Lessons::LessonKeysOfInterest(number).split(QLatin1Char(' ')))
+            taught.append(keys->CaptionList.value(keys->KeyNameList.indexOf(name)));
+        window->LoadPractiseText(number);
+        QVERIFY(!window->LetterLines.isEmpty());
+        QStringList rows;
+        for (const QStringList &line : qAsConst(window->LetterLines))
+            rows.append(line.join(QString()));
+        rows.removeDuplicates();
+        QVERIFY2(rows.size() == window->LetterLines.size(),
+                 qPrintable(QStringLiteral("%1 text %2 repeats a row").arg(file).arg(number)));
+        for (const QStringList &line : qAsConst(window->LetterLines))
+            for (const QString &letter : line)
+                QVERIFY2(taught.contains(letter),
+                         qPrintable(QStringLiteral("%1 text %2: %3").arg(file).arg(number).arg(letter)));
+    }
+}
+
+// In the words and sentences of texts 6 to 33 ى ends a word, as lesson 3 teaches.
+void tst_practising::wordsEndWithAlifMaqsura()
+{
+    QFETCH(QString, file);
+    QVERIFY(useShippedFile(file));
+    practising *window = newWindow();
+    static const QRegularExpression inside(QStringLiteral("\u0649\\S"));
+    for (int number = 6; number <= practising::LastTextNumber; ++number) {
+        window->LoadPractiseText(number);
+        for (const QStringList &line : qAsConst(window->LetterLines)) {
+            const QString text = line.join(QString());
+            QVERIFY2(!text.contains(inside),
+                     qPrintable(QStringLiteral("%1 text %2: %3").arg(file).arg(number).arg(text)));
+        }
+    }
 }
 
 void tst_practising::keyPressesBeforeStartOnlyShowTheHint()
@@ -393,6 +460,46 @@ void tst_practising::typingMarksLettersAndShowsTheFingerOfAMistake()
     QVERIFY(!window->FingerWindow->isVisible());
     QCOMPARE(window->LatencyCount[2][6], 2);
     QCOMPARE(FingerCorrectCount[1][1], 2);
+}
+
+void tst_practising::theFirstMistakeOfEveryNewWindowShowsTheFingerWindow_data()
+{
+    QTest::addColumn<bool>("userClosedIt");
+    QTest::newRow("finger window shown when the practice window closes") << false;
+    QTest::newRow("finger window closed by the user before") << true;
+}
+
+void tst_practising::theFirstMistakeOfEveryNewWindowShowsTheFingerWindow()
+{
+    QFETCH(bool, userClosedIt);
+    useFixture();
+    practising *first = newWindow();
+    button(first, "start_Btn_")->click();
+    type(first, KeyBa);
+    QPointer<HandView> firstFinger = first->FingerWindow;
+    QVERIFY(firstFinger->isVisible());
+    QVERIFY(HandWindowVisible);
+    if (userClosedIt)
+        firstFinger->close();
+    first->close();
+    if (!userClosedIt) {
+        // Deleted with its practice window, the finger window leaves the flag false.
+        QVERIFY(!firstFinger);
+        QVERIFY(!HandWindowVisible);
+    }
+
+    practising *second = newWindow();
+    QVERIFY(!HandWindowVisible);
+    QSignalSpy shown(second, &practising::ShowHand);
+    button(second, "start_Btn_")->click();
+    type(second, KeyBa);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().first().toBool(), true);
+    QVERIFY(second->FingerWindow->isVisible());
+    type(second, KeyBa);
+    QVERIFY(second->FingerWindow->isVisible());
+    if (firstFinger)
+        delete firstFinger.data();
 }
 
 void tst_practising::enterSkipsToTheNextLineAndCountsNothing()
@@ -509,30 +616,39 @@ void tst_practising::lastLetterStopsAndAsksToTrainAgain()
     }
 }
 
-void tst_practising::startAfterTheEndAsksAgainInsteadOfIndexingPastIt()
+void tst_practising::startAfterTheEndBeginsTheTextAgain()
 {
     m_texts.texts.insert(sourceOf(1), documentOf({ QStringLiteral("تن") }));
     practising *window = newWindow();
     button(window, "start_Btn_")->click();
     m_responder->answerNext(QMessageBox::No);
-    type(window, KeyTa);
+    type(window, KeyBa);
     type(window, KeyNun);
     QCOMPARE(m_responder->count(), 1);
+    QCOMPARE(activityRows().size(), 1);
+    window->SecondsCount = 30;
 
+    // Start on the finished text: a new run from the first letter, with no marks of the old one.
     button(window, "start_Btn_")->click();
-    m_responder->answerNext(QMessageBox::No);
-    type(window, KeyTa);
-    QCOMPARE(m_responder->count(), 2);
-    QCOMPARE(m_responder->last().text, QStringLiteral("Practise lesson finished, do you want to retrain it?"));
-    QCOMPARE(window->CurrentColumn, 2);
-    QVERIFY(!window->Running);
-
-    button(window, "start_Btn_")->click();
-    m_responder->answerNext(QMessageBox::Yes);
-    type(window, KeyEnter);
-    QCOMPARE(m_responder->count(), 3);
     QVERIFY(window->Running);
     QCOMPARE(window->CurrentColumn, 0);
+    QCOMPARE(window->SecondsCount, 0);
+    Highlighter *marks = window->LetterHighlighter;
+    QCOMPARE(marks->WrongColumns.size() + marks->CorrectColumns.size(), 0);
+    QCOMPARE(marks->CurrentColumns, QList<int>({ 0 }));
+    type(window, KeyTa);
+    QCOMPARE(m_responder->count(), 1);
+    QCOMPARE(activityRows().size(), 1);
+    QCOMPARE(marks->CorrectColumns, QList<int>({ 0 }));
+
+    // Its end writes the row of the new run alone: no error this time.
+    m_responder->answerNext(QMessageBox::No);
+    type(window, KeyNun);
+    QCOMPARE(m_responder->count(), 2);
+    const QStringList rows = activityRows();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.first().section(QLatin1Char('|'), 2, 2).section(QLatin1Char(' '), 3), QStringLiteral("33.3333"));
+    QCOMPARE(rows.last().section(QLatin1Char('|'), 2, 2).section(QLatin1Char(' '), 3), QStringLiteral("0"));
 }
 
 void tst_practising::stopThenStartGoesOnAtTheSameLetter()
@@ -819,6 +935,8 @@ void tst_practising::stopWritesTheResultRow()
     QCOMPARE(fields.at(4).split(QLatin1Char(' ')).at(12), QStringLiteral("1"));
     QCOMPARE(fields.at(5), QString());
     QCOMPARE(fields.at(6), QString());
+    QCOMPARE(readRows(UsersDbPath, QStringLiteral("SELECT typeof(log5), typeof(log6) FROM activitylog")),
+             QStringList(QStringLiteral("text|text")));
     QCOMPARE(LastActivityKey.left(11), QStringLiteral("Practise 1 "));
 }
 
@@ -830,7 +948,7 @@ void tst_practising::resultFieldsFollowTheFigures()
         window->LetterLines.append(QVector<QString>(20, QStringLiteral("ت")).toList());
     for (int i = 0; i < 5; ++i)
         window->LetterHighlighter->AddWrongMark(0, i);
-    window->SecondsCount = 42;
+    window->SecondsCount = 43; // the stopwatch shows 00:42
     window->LatencySum[0][0] = 1000;
     window->LatencyCount[0][0] = 3;
     window->LatencySum[3][10] = 250;
@@ -849,13 +967,48 @@ void tst_practising::resultFieldsFollowTheFigures()
     QCOMPARE(fields.value(4), QStringLiteral("100 0 0 0 0 0 0 0 0.75 0 0 0 0 0 0 0"));
 }
 
+void tst_practising::resultTimeIsTheTimeTheStopwatchShows_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("time");
+    QTest::newRow("first tick") << 1 << 0;
+    QTest::newRow("82 ticks") << 82 << 81;
+    QTest::newRow("a run stopped before its first tick") << 0 << 0;
+}
+
+void tst_practising::resultTimeIsTheTimeTheStopwatchShows()
+{
+    QFETCH(int, ticks);
+    QFETCH(int, time);
+    useFixture();
+    practising *window = newWindow();
+    auto *stopwatch = window->findChild<QLCDNumber *>(QStringLiteral("lcdtimer"));
+    button(window, "start_Btn_")->click();
+    for (int i = 0; i < ticks; ++i)
+        window->timercount();
+    button(window, "stop_Btn")->click();
+    const QString summary = activityRows().value(0).section(QLatin1Char('|'), 2, 2);
+    QCOMPARE(summary.section(QLatin1Char(' '), 0, 0), QString::number(time));
+    if (ticks == 0)
+        return;
+
+    // The stopwatch shows these seconds, with the colon or the blank of that moment.
+    const QImage shown = stopwatch->grab().toImage();
+    QList<QImage> times;
+    for (const bool colon : { true, false }) {
+        stopwatch->display(practising::StopwatchText(time, colon));
+        times.append(stopwatch->grab().toImage());
+    }
+    QVERIFY(times.contains(shown));
+}
+
 void tst_practising::aRepeatedResultIsNotWrittenAgain()
 {
     practising *free = newWindow();
     free->LogPractiseResults();
     free->LogPractiseResults();
     QCOMPARE(activityRows().size(), 1);
-    free->SecondsCount = 1;
+    free->SecondsCount = 2;
     free->LogPractiseResults();
     QCOMPARE(activityRows().size(), 2);
 

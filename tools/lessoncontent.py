@@ -595,6 +595,10 @@ TEXTS = {
         closing="When you have read the lesson to its end, press <b>Learn lesson</b> below to type the "
                 "practice text of this lesson, or <b>Play game</b> to shoot the letters of this lesson in the "
                 "space game. <b>Next lesson</b> takes you on to the next one.",
+        closing_no_text="This lesson has no practice text of its own. When you have read it to its end, press "
+                        "<b>Play game</b> below to shoot the letters of this lesson in the space game, or type the "
+                        "practice texts of <b>Training</b> in the start menu. <b>Next lesson</b> takes you on to "
+                        "the next one.",
     ),
     'ar': dict(
         keys="المفاتيح الجديدة", reach="كيف يصل كل إصبع إلى مفتاحه", drill="تمرين", words="كلمات",
@@ -613,6 +617,9 @@ TEXTS = {
         closing="عندما تصل إلى نهاية الدرس اضغط زر <b>تعلم الدرس</b> في الأسفل لتكتب نص التمرين الخاص بهذا الدرس، "
                 "أو زر <b>العب</b> لتصطاد حروف هذا الدرس في لعبة الفضاء. وزر <b>الدرس التالي</b> ينقلك إلى الدرس "
                 "الذي يليه.",
+        closing_no_text="ليس لهذا الدرس نص تمرين خاص به. عندما تصل إلى نهاية الدرس اضغط زر <b>العب</b> في الأسفل "
+                        "لتصطاد حروف هذا الدرس في لعبة الفضاء، أو اكتب نصوص التمرين في <b>التدريب</b> من قائمة "
+                        "البداية. وزر <b>الدرس التالي</b> ينقلك إلى الدرس الذي يليه.",
     ),
 }
 
@@ -697,10 +704,11 @@ def rtl_paragraph(text, size=16):
     return '<p dir="rtl" align="right" style="font-size:%dpt;">%s</p>' % (size, escape(text))
 
 
-def render_lesson(n, flavour, key_list):
+def render_lesson(n, flavour, key_list, has_practice_text=True):
     """The HTML text of lesson n for a file: 'en' English on the PC layout, 'ar' Arabic on the PC layout,
     'mac' Arabic on the Macintosh layout. key_list is the lesson's key list in that file: the keys that the
-    on-screen keyboard colours; those that type no character of the lesson are named as practice keys."""
+    on-screen keyboard colours; those that type no character of the lesson are named as practice keys. A lesson
+    whose practice text in that file is blank says so at its end instead of sending the user to it."""
     lesson = LESSONS[n]
     lang = 'en' if flavour == 'en' else 'ar'
     t = TEXTS[lang]
@@ -768,6 +776,6 @@ def render_lesson(n, flavour, key_list):
         for sentence in lesson['sentences']:
             html.append(rtl_paragraph(sentence))
     html.append('<hr />')
-    html.append(p_open + t['closing'] + '</p>')
+    html.append(p_open + t['closing' if has_practice_text else 'closing_no_text'] + '</p>')
     html.append('</body></html>')
     return '\n'.join(html)

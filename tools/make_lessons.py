@@ -12,6 +12,7 @@ import os
 
 import tsfile
 from lessoncontent import render_lesson
+from make_practice_texts import texts_for
 from tsfile import message
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -93,9 +94,11 @@ def lessons_block(flavour):
         else:
             out.append(message(source, ar if flavour == 'ar' else mac))
     key_lists = KEY_LISTS_MAC if flavour == 'mac' else KEY_LISTS_PC
+    # The practice texts of the same file: a lesson whose text is blank does not send the user to it.
+    practice_texts = texts_for(flavour)
     for n in range(1, LESSON_COUNT + 1):
         if n <= LAST_WITH_CONTENT:
-            text = render_lesson(n, flavour, key_lists[n])
+            text = render_lesson(n, flavour, key_lists[n], practice_texts[n] is not None)
         elif n == 19 or (n == 20 and flavour != 'en'):
             text = ' '
         else:

@@ -37,7 +37,8 @@ TEXT1 = rows([("ت", "ن"), ("ب", "ت"), ("ي", "م"), ("س", "ك"), ("ش", "ن
 TEXT2 = rows([("ث", "ه"), ("ه", "ت"), ("ث", "ن"), ("ه", "ي"), ("ث", "ب")],
              ["ثبتثبتهمسهمسكثيكثينه", "بثثبثهبهتنهتنهثمنثمن", "شهيشهيثميثميكهبكهبتث",
               "سهمسهمثبتثبتمنهمنهيث", "بيتهبيتهثمنثمنكهسكهس"])
-# In the Macintosh layout ى sits on the shifted layer; its rows train the same key with ر instead.
+# In the Macintosh layout ى sits on the shifted layer of the ي key; its rows train that key's plain letter ي, which
+# the first Macintosh lesson teaches, instead.
 TEXT3_PC = rows([("ف", "ى"), ("ف", "ت"), ("ى", "ن"), ("ف", "ي"), ("ى", "ث")],
                 ["فىفىكفشىسفمىبفنىتفهى", "شفىشفىكفىكفىسفنسفنمى", "نفىنفىبهتبهتثفسثفسىك",
                  "فتىفتىنفىنفىشفيشفيمت", "كفىكفىسفهسفهتىمتىمبن"])
@@ -50,7 +51,12 @@ TEXT5_PC = rows([("ة", "خ"), ("خ", "ت"), ("ة", "ن"), ("خ", "ى"), ("ة", 
 
 
 def mac_rows(lines):
-    return [line.replace("ى", "ر") for line in lines]
+    return [line.replace("ى", "ي") for line in lines]
+
+
+# Text 3's fourth row would then repeat its first; on the Macintosh it pairs ف with ب, as lesson 3 does.
+TEXT3_MAC = mac_rows(TEXT3_PC)
+TEXT3_MAC[3] = rows([("ف", "ب")], [])[0]
 
 
 # ---------------------------------------------------------------------------------------------------------
@@ -201,7 +207,7 @@ def texts_for(file_kind):
     texts = {1: TEXT1, 2: TEXT2, 3: TEXT3_PC, 4: TEXT4_PC, 5: TEXT5_PC, 6: TEXT6, 7: TEXT7, 8: TEXT8,
              9: TEXT9, 10: TEXT10, 11: TEXT11}
     if file_kind == "mac":
-        texts.update({3: mac_rows(TEXT3_PC), 4: mac_rows(TEXT4_PC), 5: mac_rows(TEXT5_PC),
+        texts.update({3: TEXT3_MAC, 4: mac_rows(TEXT4_PC), 5: mac_rows(TEXT5_PC),
                       6: mac_lines(TEXT6, TEXT6_MAC), 7: TEXT7_MAC, 8: mac_lines(TEXT8, TEXT8_MAC),
                       9: mac_lines(TEXT9, TEXT9_MAC), 10: mac_lines(TEXT10, TEXT10_MAC),
                       11: mac_lines(TEXT11, TEXT11_MAC)})
@@ -278,7 +284,7 @@ def check(file_kind, texts):
             if file_kind in ("en", "ar") and used != wanted:
                 problems.append("%s text %d letters: missing %s, extra %s"
                                 % (file_kind, n, "".join(sorted(wanted - used)), "".join(sorted(used - wanted))))
-            if file_kind == "mac" and not used <= letter_set(LETTERS[n]) | {"ر"}:
+            if file_kind == "mac" and not used <= letter_set(LETTERS[n]):
                 problems.append("mac text %d: extra %s" % (n, "".join(sorted(used - letter_set(LETTERS[n])))))
             if type1 != TYPE1_COUNT[n]:
                 problems.append("%s text %d: %d type-1 lines" % (file_kind, n, type1))
@@ -295,6 +301,9 @@ def check(file_kind, texts):
         for line in lines:
             if "  " in line.replace("   ", "") or line != line.strip():
                 problems.append("%s text %d: stray blanks in %r" % (file_kind, n, line))
+            # Words end with ى, as the lessons teach it; only the rows of letters (texts 1 to 5) drill it anywhere.
+            if n > 5 and re.search(r"ى\S", line):
+                problems.append("%s text %d: ى inside a word in %r" % (file_kind, n, line))
     if file_kind == "mac" and len(texts[7]) != 8:
         problems.append("mac text 7 must have 8 lines")
     return problems

@@ -118,6 +118,8 @@ void HandView::moveit(int x, int y)
 
 void HandView::CloseHand()
 {
+    // A deleted window is shown no more: the last visibility it reports must say so.
+    emit handwindowvisiblestate(false);
     delete this;
 }
 

@@ -111,6 +111,8 @@ practising::practising(bool practiceMode, int number, int limit, QWidget *parent
     move(PractiseWindowPosition(desktop));
     installEventFilter(this);
     HandWindowOpen = true;
+    // This window's finger window is new and hidden, whatever an earlier window's one last reported.
+    HandWindowVisible = false;
 
     if (QApplication::layoutDirection() == Qt::RightToLeft) {
         ui->previous_Btn->setIcon(QIcon(QStringLiteral(":/images/icons/navigate-right-icon.png")));
@@ -258,6 +260,12 @@ QString practising::StopwatchText(int seconds, bool colon)
         .arg(rest, 2, 10, QLatin1Char('0'));
 }
 
+int practising::StopwatchSeconds() const
+{
+    // Each tick shows the count and then counts that second on, so the count runs one ahead of the display.
+    return SecondsCount > 0 ? SecondsCount - 1 : 0;
+}
+
 int practising::DisplayColumn(int line, int column) const
 {
     return LineTypes.value(line) == 1 ? 2 * column : column;
@@ -346,6 +354,9 @@ void practising::on_start_Btn__clicked()
         ShowNoLettersNotice();
         return;
     }
+    // A finished text is typed again from its first letter, as a new run.
+    if (PositionPastEnd())
+        BackToFirstLetter();
     SavedNextEnabled = ui->next_Btn->isEnabled();
     SavedPreviousEnabled = ui->previous_Btn->isEnabled();
     ui->stop_Btn->setEnabled(true);
@@ -417,11 +428,9 @@ void practising::keyPressEvent(QKeyEvent *event)
                                      QMessageBox::Ok);
         return;
     }
-    // After the end of the text a new Start leaves the position behind the last letter: nothing to index.
-    if (PositionPastEnd()) {
-        FinishText();
+    // Nothing is left to type behind the last letter; only Start begins the text again.
+    if (PositionPastEnd())
         return;
-    }
 
     const QString typed = TypedKeyFromScanCode(Set1ScanCode(event));
     const QStringList expected = LetterLines.at(CurrentLine);
@@ -513,15 +522,8 @@ void practising::FinishText()
     question.setText(tr("Practise lesson finished, do you want to retrain it?"));
     question.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     question.setDefaultButton(QMessageBox::No);
-    if (question.exec() != QMessageBox::Yes)
-        return;
-    LetterHighlighter->ClearMarks();
-    EditorScrollBar->setValue(0);
-    CurrentLine = 0;
-    CurrentColumn = 0;
-    on_start_Btn__clicked();
-    ResetRing();
-    MarkCurrent(0, 0);
+    if (question.exec() == QMessageBox::Yes)
+        on_start_Btn__clicked();
 }
 
 void practising::keyReleaseEvent(QKeyEvent *event)
@@ -656,7 +658,8 @@ void practising::LogPractiseResults()
         letters += line.size();
     const float total = float(LetterLines.size() + letters);
     const float errors = total > 0 ? float(LetterHighlighter->PendingMarkCount()) / total * 100 : 0;
-    const QString log2 = QStringList({ QString::number(SecondsCount), QString::number(ui->lcdspeed->intValue()),
+    const QString time = QString::number(StopwatchSeconds());
+    const QString log2 = QStringList({ time, QString::number(ui->lcdspeed->intValue()),
                                        QString::number(ui->lcdcorrect->intValue()), TextOf(errors) })
                              .join(QLatin1Char(' '));
 
@@ -699,7 +702,9 @@ void practising::LogPractiseResults()
     lastKey = key;
     if (repeated)
         return;
+    // Empty texts, not null ones: the row holds empty strings in log5 and log6.
+    const QString none = QStringLiteral("");
     auto *storage = new dB_Stuff(nullptr);
-    storage->AddActivityLog(topic, log1, log2, log3, log4, QString(), QString());
+    storage->AddActivityLog(topic, log1, log2, log3, log4, none, none);
     delete storage;
 }

@@ -62,6 +62,8 @@ public:
     static QPoint PractiseWindowPosition(const QSize &desktop);
     // The stopwatch text for a count of seconds, with a colon or a blank between minutes and seconds.
     static QString StopwatchText(int seconds, bool colon);
+    // The seconds that the stopwatch's last tick showed; 0 while no tick has shown the time of this run.
+    int StopwatchSeconds() const;
 
     // The typed letter was the expected one, on the key at (row, column) of the latency matrix.
     void RecordCorrectLetter(const QString &keyName, int row, int column, const QString &typed);

@@ -125,6 +125,42 @@ wait_exit() {
     echo "$rc"
 }
 
+# window_sized WxH: prints the id of the program's visible window with that client size, if there is one.
+window_sized() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
+        if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $1\$"; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# open_key_picker MENU: presses Games, the right-most of the start menu's three buttons in the English
+# interface, then the falling-keys picture button of the game popup, and prints the id of the key picker.
+open_key_picker() {
+    local popup
+    xdotool mousemove --window "$1" 600 45 click 1
+    popup=$(wait_for "game-selection popup after clicking Games" window_sized 508x204)
+    xdotool mousemove --window "$popup" 242 122 click 1
+    wait_window "Letter Selection Window"
+}
+
+# box_beside WINDOW: prints the id of a visible window of the program other than WINDOW and the finger window (a
+# message box, which has no title of its own); fails when there is none.
+box_beside() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
+        [ "$id" = "$1" ] && continue
+        # The finger window, the only other window of the program with this size.
+        xdotool getwindowgeometry "$id" | grep -q "Geometry: 220x240" && continue
+        echo "$id"
+        return 0
+    done
+    return 1
+}
+
 # sql STATEMENT: runs it on the users database, waiting while the program holds a lock on it.
 sql() { sqlite3 -cmd ".timeout 10000" "$USERS_DB" "$@"; }
 # log_in: logs the default account in with its build-time password in the shown login window and prints the id
@@ -145,4 +181,52 @@ region_hash() {
     local X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$1")"
     /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/region_hash.py" $((X + $2)) $((Y + $3)) "$4" "$5"
+}
+
+# practice_keys NUMBER EVERY: the keys that type practice text NUMBER of the English-interface file on the US
+# keymap of Xvfb (key position = X keycode = set-1 code + 8), found as the practice window finds them: each
+# letter on the first key whose plain caption it is. Every EVERY-th letter (none for 0), and any letter no plain
+# caption gives, is typed on a wrong key.
+practice_keys() {
+    /usr/bin/python3 - "$(dirname "${BASH_SOURCE[0]}")/../../resources/tr/lang/ar_en_us.ts" "$1" "$2" <<'EOF'
+import html, re, sys
+ts = open(sys.argv[1], encoding="utf-8").read()
+number, every = int(sys.argv[2]), int(sys.argv[3])
+def context(name):
+    start = ts.index("<name>%s</name>" % name)
+    return ts[start:ts.index("</context>", start)]
+def translation(block, source):
+    m = re.search(r"<source>%s</source>\s*<translation[^>]*>(.*?)</translation>" % re.escape(source), block, re.S)
+    return html.unescape(m.group(1)) if m else ""
+captions = context("KeyBoardMap")
+names = {41: "R1_1", 43: "R3_12", 58: "R3_1", 86: "R4_1"}
+names.update({c: "R1_%d" % c for c in range(2, 14)})
+names.update({c: "R2_%d" % (c - 15) for c in range(16, 28)})
+names.update({c: "R3_%d" % (c - 29) for c in range(30, 41)})
+names.update({c: "R4_%d" % (c - 42) for c in range(44, 54)})
+keysyms = dict(zip(range(2, 14), "1 2 3 4 5 6 7 8 9 0 minus equal".split()))
+keysyms.update(zip(range(16, 28), "q w e r t y u i o p bracketleft bracketright".split()))
+keysyms.update(zip(range(30, 41), "a s d f g h j k l semicolon apostrophe".split()))
+keysyms.update(zip(range(44, 54), "z x c v b n m comma period slash".split()))
+keysyms.update({41: "grave", 43: "backslash", 57: "space"})
+first_code = {}
+for code in range(0, 55):
+    caption = translation(captions, "key_" + names[code]) if code in names else ""
+    if caption and caption not in first_code:
+        first_code[caption] = code
+first_code[" "] = 57
+text = translation(context("practising"), "add text of practise lesson %d here in the translation file" % number)
+text = text.replace("font-size:14.0pt", " ")
+text = re.sub(r"<font[^>]*>", "", text).replace("</font>", "").replace("  ", " ")
+letters = []
+for line in re.finditer(r"<line>([^<]*)<", text):
+    letters += re.sub(r"&#([0-9]{4});", lambda m: chr(int(m.group(1))), line.group(1))
+keys = []
+for i, letter in enumerate(letters):
+    code = first_code.get(letter)
+    if code not in keysyms or (every and i % every == every - 1):
+        code = 16 if code != 16 else 17
+    keys.append(keysyms[code])
+print(" ".join(keys))
+EOF
 }

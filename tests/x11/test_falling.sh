@@ -4,18 +4,6 @@
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/lib.sh"
 
-# window_sized WxH: prints the id of the program's visible window with that client size, if there is one.
-window_sized() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
-        if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $1\$"; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
-}
-
 # score_digits WINDOW: a fingerprint of the pixels of the game's score display.
 score_digits() {
     eval "$(xdotool getwindowgeometry --shell "$1")"
@@ -26,13 +14,7 @@ start_xvfb
 start_app
 menu=$(log_in)
 
-# The Games button is the right-most of the three in the English interface.
-xdotool mousemove --window "$menu" 600 45 click 1
-popup=$(wait_for "game-selection popup after clicking Games" window_sized 508x204)
-
-# The falling-keys picture button.
-xdotool mousemove --window "$popup" 242 122 click 1
-picker=$(wait_window "Letter Selection Window")
+picker=$(open_key_picker "$menu")
 window_sized 508x204 >/dev/null && fail "the popup stays shown beside the key picker"
 # The home-row keys A and S ("ش" and "س"), then Start.
 xdotool mousemove --window "$picker" 110 138 click 1

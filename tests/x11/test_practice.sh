@@ -1,6 +1,8 @@
 # Free practice in a real X session: log in, press Training, Start, type the first line of text 1 on the physical
 # keys (J is ت, K is ن on the PC Arabic layout) with one wrong key, which brings up the finger window, then Stop,
-# and read the "Practise" row of the activity log.
+# and read the "Practise" row of the activity log. Then close the practice window while its finger window is
+# shown: the first mistake in the next practice window shows the finger window again. That window's text is typed
+# to its end and answered No; Start then begins it again from its first letter, asking nothing and writing no row.
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/lib.sh"
 
@@ -35,23 +37,32 @@ letters_handled() {
 timer_digits() { region_hash "$practice" 722 502 74 74; }
 timer_changed_from() { [ "$(timer_digits)" != "$1" ]; }
 
+# open_training: presses Training, the middle button of the start menu's three, and prints the id of the
+# practice window that it opens.
+open_training() {
+    xdotool mousemove --window "$menu" 443 40 click 1
+    wait_gone "Harfix Start Menu"
+    wait_window Dialog
+    sleep 0.3
+}
+
+# start_run: presses Start, the fourth button below the text, and gives the practice window the keys.
+start_run() {
+    xdotool mousemove --window "$practice" 405 544 click 1
+    sleep 0.3
+    focus_window "$practice"
+}
+
 start_xvfb
 start_app
 menu=$(log_in)
 sleep 0.3
 
-# The Training button is the middle one of the start menu's three.
-xdotool mousemove --window "$menu" 443 40 click 1
-practice=$(wait_window Dialog)
-wait_gone "Harfix Start Menu"
-sleep 0.3
+practice=$(open_training)
 geometry=$(xdotool getwindowgeometry "$practice")
 echo "$geometry" | grep -q "Position: 650,223 " || fail "practice window not at (650, 223): $geometry"
 
-# Start, the fourth button below the text.
-xdotool mousemove --window "$practice" 405 544 click 1
-sleep 0.3
-focus_window "$practice"
+start_run
 finger_window_shown && fail "finger window shown before any mistake"
 
 # Text 1, line 1: eight ت, eight ن, then ت ن ت ن. The second key is F (ب) instead of J.
@@ -85,6 +96,45 @@ read -r -a cells <<<"$log3"
 [ -z "$log5$log6" ] || fail "log5 and log6 are not empty: $log5 $log6"
 # 19 of 20 letters right: 95 per cent correct in the summary.
 [ "$(cut -d' ' -f3 <<<"$log2")" = 95 ] || fail "per cent correct in '$log2'"
+
+[ "$(sql "select typeof(log5), typeof(log6) from activitylog where topic = 'Practise'")" = "text|text" ] \
+    || fail "log5 and log6 are not empty texts"
+
+# Start goes on at line 2, whose first letter is ب (F): J is wrong there and shows the finger window, and the
+# practice window is closed while it is shown.
+start_run
+xdotool key j
+wait_for "finger window after a wrong key" finger_window_shown
+/usr/bin/python3 "$here/close_window.py" "$practice"
+menu=$(wait_window "Harfix Start Menu")
+finger_window_gone() { ! finger_window_shown; }
+wait_for "finger window gone with its practice window" finger_window_gone
+
+# A new practice window: its first mistake, F for ت, shows the finger window again.
+practice=$(open_training)
+start_run
+xdotool key f
+wait_for "finger window at the first mistake of a new practice window" finger_window_shown
+
+# The rest of text 1 to its end, then No (the default) to the question whether to train again.
+handled=$(grep -c "Correct letter pressed" "$HARFIX_SCRATCH/app.log")
+read -r -a keys <<<"$(practice_keys 1 0)"
+xdotool key --delay 12 "${keys[@]:1}"
+box=$(wait_for "question whether to train again" box_beside "$practice")
+focus_window "$box"
+xdotool key Return
+question_answered() { ! box_beside "$practice" >/dev/null; }
+wait_for "the question answered" question_answered
+practise_rows_are() { [ "$(sql "select count(*) from activitylog where topic = 'Practise'")" = "$1" ]; }
+wait_for "the row of the finished text" practise_rows_are 2
+
+# Start on the finished text begins it again: J types its first letter, ت, with no question and no row.
+start_run
+xdotool key j
+first_letter_or_box() { letters_handled $((handled + ${#keys[@]})) || box_beside "$practice" >/dev/null; }
+wait_for "the first letter of the text typed again" first_letter_or_box
+box_beside "$practice" >/dev/null && fail "Start on the finished text asked again whether to train it"
+practise_rows_are 2 || fail "a row was written for the first letter of a new run"
 
 /usr/bin/python3 "$here/close_window.py" "$practice"
 wait_window "Harfix Start Menu" >/dev/null

@@ -79,68 +79,6 @@ account_dialog() {
     only_window "$login"
 }
 
-# window_sized WxH: the id of the program's visible window with that client size, once there is one.
-window_sized() {
-    local id
-    local deadline=$((SECONDS + WAIT_LIMIT))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
-            if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $1\$"; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    fail "no window of $1"
-}
-
-# The keys of practice text 2 on the US keymap of Xvfb (key position = X keycode = set-1 code + 8), found as the
-# practice window finds them: each letter on the first key whose plain caption it is. Every 25th letter, and
-# any letter no plain caption gives, is typed on a wrong key.
-practice_keys() {
-    /usr/bin/python3 - "$here/../../resources/tr/lang/ar_en_us.ts" <<'EOF'
-import html, re, sys
-ts = open(sys.argv[1], encoding="utf-8").read()
-def context(name):
-    start = ts.index("<name>%s</name>" % name)
-    return ts[start:ts.index("</context>", start)]
-def translation(block, source):
-    m = re.search(r"<source>%s</source>\s*<translation[^>]*>(.*?)</translation>" % re.escape(source), block, re.S)
-    return html.unescape(m.group(1)) if m else ""
-captions = context("KeyBoardMap")
-names = {41: "R1_1", 43: "R3_12", 58: "R3_1", 86: "R4_1"}
-names.update({c: "R1_%d" % c for c in range(2, 14)})
-names.update({c: "R2_%d" % (c - 15) for c in range(16, 28)})
-names.update({c: "R3_%d" % (c - 29) for c in range(30, 41)})
-names.update({c: "R4_%d" % (c - 42) for c in range(44, 54)})
-keysyms = dict(zip(range(2, 14), "1 2 3 4 5 6 7 8 9 0 minus equal".split()))
-keysyms.update(zip(range(16, 28), "q w e r t y u i o p bracketleft bracketright".split()))
-keysyms.update(zip(range(30, 41), "a s d f g h j k l semicolon apostrophe".split()))
-keysyms.update(zip(range(44, 54), "z x c v b n m comma period slash".split()))
-keysyms.update({41: "grave", 43: "backslash", 57: "space"})
-first_code = {}
-for code in range(0, 55):
-    caption = translation(captions, "key_" + names[code]) if code in names else ""
-    if caption and caption not in first_code:
-        first_code[caption] = code
-first_code[" "] = 57
-text = translation(context("practising"), "add text of practise lesson 2 here in the translation file")
-text = text.replace("font-size:14.0pt", " ")
-text = re.sub(r"<font[^>]*>", "", text).replace("</font>", "").replace("  ", " ")
-letters = []
-for line in re.finditer(r"<line>([^<]*)<", text):
-    letters += re.sub(r"&#([0-9]{4});", lambda m: chr(int(m.group(1))), line.group(1))
-keys = []
-for i, letter in enumerate(letters):
-    code = first_code.get(letter)
-    if code not in keysyms or i % 25 == 24:
-        code = 16 if code != 16 else 17
-    keys.append(keysyms[code])
-print(" ".join(keys))
-EOF
-}
-
 start_xvfb
 start_app
 login=$(wait_window Login)
@@ -197,25 +135,14 @@ wait_gone "$LESSONS_TITLE"
 sleep 0.3
 click "$practice" "$PRACTICE_START"
 focus_window "$practice"
-keys=$(practice_keys)
+keys=$(practice_keys 2 25)
 [ -n "$keys" ] || fail "no letters in practice text 2"
 # shellcheck disable=SC2086
 xdotool key --delay 12 $keys
 # The text is done: its row is written, then the question whether to train again is answered with its
 # default, No, once the box is there.
-question_box() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
-        [ "$id" = "$practice" ] && continue
-        # The finger window, shown since the first mistake.
-        xdotool getwindowgeometry "$id" | grep -q "Geometry: 220x240" && continue
-        echo "$id"
-        return 0
-    done
-    return 1
-}
-question_answered() { ! question_box >/dev/null; }
-box=$(wait_for "question whether to train again" question_box)
+question_answered() { ! box_beside "$practice" >/dev/null; }
+box=$(wait_for "question whether to train again" box_beside "$practice")
 focus_window "$box"
 xdotool key Return
 wait_for "the question answered" question_answered
@@ -235,7 +162,7 @@ menu=$(wait_window "$MENU_TITLE")
 play() {
     click "$menu" "$MENU_GAMES"
     local popup picker game
-    popup=$(window_sized 508x204)
+    popup=$(wait_for "the game popup" window_sized 508x204)
     click "$popup" "$1"
     picker=$(wait_window "Letter Selection Window")
     for place in "${PICKER_KEYS[@]}"; do

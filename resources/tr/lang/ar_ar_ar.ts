@@ -1510,7 +1510,7 @@ p, li { white-space: pre-wrap; }
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;قائد   سائل   هدوء   ضوء   دفء   طائر&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;مساء   بناء&lt;/p&gt;
 &lt;hr /&gt;
-&lt;p dir=&quot;rtl&quot; align=&quot;right&quot;&gt;عندما تصل إلى نهاية الدرس اضغط زر &lt;b&gt;تعلم الدرس&lt;/b&gt; في الأسفل لتكتب نص التمرين الخاص بهذا الدرس، أو زر &lt;b&gt;العب&lt;/b&gt; لتصطاد حروف هذا الدرس في لعبة الفضاء. وزر &lt;b&gt;الدرس التالي&lt;/b&gt; ينقلك إلى الدرس الذي يليه.&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot; align=&quot;right&quot;&gt;ليس لهذا الدرس نص تمرين خاص به. عندما تصل إلى نهاية الدرس اضغط زر &lt;b&gt;العب&lt;/b&gt; في الأسفل لتصطاد حروف هذا الدرس في لعبة الفضاء، أو اكتب نصوص التمرين في &lt;b&gt;التدريب&lt;/b&gt; من قائمة البداية. وزر &lt;b&gt;الدرس التالي&lt;/b&gt; ينقلك إلى الدرس الذي يليه.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>

@@ -1130,7 +1130,7 @@ p, li { white-space: pre-wrap; }
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;قائد   سائل   هدوء   ضوء   دفء   طائر&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;مساء   بناء&lt;/p&gt;
 &lt;hr /&gt;
-&lt;p&gt;When you have read the lesson to its end, press &lt;b&gt;Learn lesson&lt;/b&gt; below to type the practice text of this lesson, or &lt;b&gt;Play game&lt;/b&gt; to shoot the letters of this lesson in the space game. &lt;b&gt;Next lesson&lt;/b&gt; takes you on to the next one.&lt;/p&gt;
+&lt;p&gt;This lesson has no practice text of its own. When you have read it to its end, press &lt;b&gt;Play game&lt;/b&gt; below to shoot the letters of this lesson in the space game, or type the practice texts of &lt;b&gt;Training&lt;/b&gt; in the start menu. &lt;b&gt;Next lesson&lt;/b&gt; takes you on to the next one.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -1166,7 +1166,7 @@ p, li { white-space: pre-wrap; }
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;جَلَسَ عَلَى بَابِ بَيتٍ&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;فَتَحَ بَابًا بِمِفتَاحٍ&lt;/p&gt;
 &lt;hr /&gt;
-&lt;p&gt;When you have read the lesson to its end, press &lt;b&gt;Learn lesson&lt;/b&gt; below to type the practice text of this lesson, or &lt;b&gt;Play game&lt;/b&gt; to shoot the letters of this lesson in the space game. &lt;b&gt;Next lesson&lt;/b&gt; takes you on to the next one.&lt;/p&gt;
+&lt;p&gt;This lesson has no practice text of its own. When you have read it to its end, press &lt;b&gt;Play game&lt;/b&gt; below to shoot the letters of this lesson in the space game, or type the practice texts of &lt;b&gt;Training&lt;/b&gt; in the start menu. &lt;b&gt;Next lesson&lt;/b&gt; takes you on to the next one.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -1201,7 +1201,7 @@ p, li { white-space: pre-wrap; }
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;لِلوَلَدِ كُتُبٌ كَثِيرَةٌ&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;عُمَرُ وَلَدٌ مُجتَهِدٌ&lt;/p&gt;
 &lt;hr /&gt;
-&lt;p&gt;When you have read the lesson to its end, press &lt;b&gt;Learn lesson&lt;/b&gt; below to type the practice text of this lesson, or &lt;b&gt;Play game&lt;/b&gt; to shoot the letters of this lesson in the space game. &lt;b&gt;Next lesson&lt;/b&gt; takes you on to the next one.&lt;/p&gt;
+&lt;p&gt;This lesson has no practice text of its own. When you have read it to its end, press &lt;b&gt;Play game&lt;/b&gt; below to shoot the letters of this lesson in the space game, or type the practice texts of &lt;b&gt;Training&lt;/b&gt; in the start menu. &lt;b&gt;Next lesson&lt;/b&gt; takes you on to the next one.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -1235,7 +1235,7 @@ p, li { white-space: pre-wrap; }
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;كَتَبَ بِقَلَمٍ جَدِيدٍ&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;فِي البَيتِ كِتَابٌ&lt;/p&gt;
 &lt;hr /&gt;
-&lt;p&gt;When you have read the lesson to its end, press &lt;b&gt;Learn lesson&lt;/b&gt; below to type the practice text of this lesson, or &lt;b&gt;Play game&lt;/b&gt; to shoot the letters of this lesson in the space game. &lt;b&gt;Next lesson&lt;/b&gt; takes you on to the next one.&lt;/p&gt;
+&lt;p&gt;This lesson has no practice text of its own. When you have read it to its end, press &lt;b&gt;Play game&lt;/b&gt; below to shoot the letters of this lesson in the space game, or type the practice texts of &lt;b&gt;Training&lt;/b&gt; in the start menu. &lt;b&gt;Next lesson&lt;/b&gt; takes you on to the next one.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -1270,7 +1270,7 @@ p, li { white-space: pre-wrap; }
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;شَرِبْتُ شَايًا بِسُكَّرٍ&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;الشَّمْسُ فَوْقَ البَحْرِ&lt;/p&gt;
 &lt;hr /&gt;
-&lt;p&gt;When you have read the lesson to its end, press &lt;b&gt;Learn lesson&lt;/b&gt; below to type the practice text of this lesson, or &lt;b&gt;Play game&lt;/b&gt; to shoot the letters of this lesson in the space game. &lt;b&gt;Next lesson&lt;/b&gt; takes you on to the next one.&lt;/p&gt;
+&lt;p&gt;This lesson has no practice text of its own. When you have read it to its end, press &lt;b&gt;Play game&lt;/b&gt; below to shoot the letters of this lesson in the space game, or type the practice texts of &lt;b&gt;Training&lt;/b&gt; in the start menu. &lt;b&gt;Next lesson&lt;/b&gt; takes you on to the next one.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -1307,7 +1307,7 @@ p, li { white-space: pre-wrap; }
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;ذهب الإنسان إلى العمل&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;سأل أبي عن الأسد&lt;/p&gt;
 &lt;hr /&gt;
-&lt;p&gt;When you have read the lesson to its end, press &lt;b&gt;Learn lesson&lt;/b&gt; below to type the practice text of this lesson, or &lt;b&gt;Play game&lt;/b&gt; to shoot the letters of this lesson in the space game. &lt;b&gt;Next lesson&lt;/b&gt; takes you on to the next one.&lt;/p&gt;
+&lt;p&gt;This lesson has no practice text of its own. When you have read it to its end, press &lt;b&gt;Play game&lt;/b&gt; below to shoot the letters of this lesson in the space game, or type the practice texts of &lt;b&gt;Training&lt;/b&gt; in the start menu. &lt;b&gt;Next lesson&lt;/b&gt; takes you on to the next one.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -1343,7 +1343,7 @@ p, li { white-space: pre-wrap; }
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;أين الكتاب؟ هو على المكتب.&lt;/p&gt;
 &lt;p dir=&quot;rtl&quot; align=&quot;right&quot; style=&quot;font-size:16pt;&quot;&gt;في السوق خبز، وجبن، وزيت، وفاكهة.&lt;/p&gt;
 &lt;hr /&gt;
-&lt;p&gt;When you have read the lesson to its end, press &lt;b&gt;Learn lesson&lt;/b&gt; below to type the practice text of this lesson, or &lt;b&gt;Play game&lt;/b&gt; to shoot the letters of this lesson in the space game. &lt;b&gt;Next lesson&lt;/b&gt; takes you on to the next one.&lt;/p&gt;
+&lt;p&gt;This lesson has no practice text of its own. When you have read it to its end, press &lt;b&gt;Play game&lt;/b&gt; below to shoot the letters of this lesson in the space game, or type the practice texts of &lt;b&gt;Training&lt;/b&gt; in the start menu. &lt;b&gt;Next lesson&lt;/b&gt; takes you on to the next one.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>

@@ -1,0 +1,63 @@
+# The key picker in a real X session: keys are chosen with the mouse only. Return, Enter and Space pressed in a
+# fresh picker, and Space after the keys ش and س were clicked, leave the chosen keys as they were; whatever else
+# they open (the message of a start without keys, the drop-down list of key groups) is closed again.
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/lib.sh"
+
+# chosen_keys: a fingerprint of the pixels of the picker's label of chosen keys.
+chosen_keys() { region_hash "$picker" 586 107 157 67; }
+
+# others_shown: whether the program shows a window beside the start menu and the picker.
+others_shown() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
+        [ "$id" = "$menu" ] || [ "$id" = "$picker" ] || return 0
+    done
+    return 1
+}
+only_menu_and_picker() { ! others_shown; }
+
+# press KEY: presses the key in the picker, then answers a message box it opened with Return and closes an open
+# drop-down list with Escape.
+press() {
+    local id
+    focus_window "$picker"
+    xdotool key "$1"
+    sleep 0.5
+    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
+        [ "$id" = "$menu" ] || [ "$id" = "$picker" ] && continue
+        if [ -n "$(xdotool getwindowname "$id")" ]; then
+            focus_window "$id"
+            xdotool key Return
+        else
+            xdotool key Escape
+        fi
+    done
+    wait_for "only the start menu and the picker shown" only_menu_and_picker
+    visible_window "Letter Selection Window" >/dev/null || fail "the picker closed after $1"
+    sleep 0.3
+}
+
+start_xvfb
+start_app
+menu=$(log_in)
+
+picker=$(open_key_picker "$menu")
+sleep 0.3
+
+none=$(chosen_keys)
+for key in Return KP_Enter space; do
+    press "$key"
+    [ "$(chosen_keys)" = "$none" ] || fail "$key chose a key in a fresh picker"
+done
+
+# The home-row keys A and S ("ش" and "س"), with the mouse.
+xdotool mousemove --window "$picker" 110 138 click 1
+sleep 0.2
+xdotool mousemove --window "$picker" 144 138 click 1
+sleep 0.3
+two=$(chosen_keys)
+[ "$two" != "$none" ] || fail "the clicked keys are not shown as chosen"
+press space
+[ "$(chosen_keys)" = "$two" ] || fail "Space changed the chosen keys"
+echo "PASS"
