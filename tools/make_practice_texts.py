@@ -9,6 +9,7 @@ file's keyboard layout, since a letter on the shifted layer can never be typed i
 Run from the project root:  /usr/bin/python3 tools/make_practice_texts.py
 """
 import os
+import re
 import sys
 
 import tsfile
