@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int LastTableScanCode = 54;
+constexpr int LastLetterScanCode = 53;
+constexpr int ExtraKeyScanCode = 86;
 constexpr int LetterRows = 4;
 constexpr int KeysInRow[LetterRows] = { 13, 12, 12, 11 };
 constexpr int LastLessonWithKeyGroup = 33;
@@ -41,6 +43,15 @@ KeyBoardMap::KeyBoardMap(bool withUi, QWidget *parent)
     }
     BuildKeyTables();
     ExtraKeyCaption = KeyCaption(QStringLiteral("key_R4_1"));
+    // The letter keys: scan codes 2 to 53 with a row-and-column name, and the extra key (not Caps Lock).
+    const auto addShifted = [this](int code) {
+        const QString name = KeyNameFromScanCode(code);
+        if (name.startsWith(QLatin1Char('R')))
+            ShiftCaptions.insert(code, KeyCaption(QStringLiteral("Shift_") + name));
+    };
+    for (int code = 2; code <= LastLetterScanCode; ++code)
+        addShifted(code);
+    addShifted(ExtraKeyScanCode);
 }
 
 KeyBoardMap::~KeyBoardMap()
@@ -106,8 +117,10 @@ QString KeyBoardMap::KeyNameFromScanCode(int scanCode)
     }
 }
 
-QString KeyBoardMap::CaptionFromScanCode(int scanCode) const
+QString KeyBoardMap::CaptionFromScanCode(int scanCode, bool shifted) const
 {
+    if (shifted && ShiftCaptions.contains(scanCode))
+        return ShiftCaptions.value(scanCode);
     switch (scanCode) {
     case 1:
         return QStringLiteral("ESC");
