@@ -79,22 +79,6 @@ account_dialog() {
     only_window "$login"
 }
 
-# window_sized WxH: the id of the program's visible window with that client size, once there is one.
-window_sized() {
-    local id
-    local deadline=$((SECONDS + WAIT_LIMIT))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
-            if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $1\$"; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    fail "no window of $1"
-}
-
 # The keys of practice text 2 on the US keymap of Xvfb (key position = X keycode = set-1 code + 8), found as the
 # practice window finds them: each letter on the first key whose plain caption it is. Every 25th letter, and
 # any letter no plain caption gives, is typed on a wrong key.
@@ -235,7 +219,7 @@ menu=$(wait_window "$MENU_TITLE")
 play() {
     click "$menu" "$MENU_GAMES"
     local popup picker game
-    popup=$(window_sized 508x204)
+    popup=$(wait_for "the game-selection popup" window_sized 508x204)
     click "$popup" "$1"
     picker=$(wait_window "Letter Selection Window")
     for place in "${PICKER_KEYS[@]}"; do
