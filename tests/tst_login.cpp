@@ -1,5 +1,6 @@
 #include "app/browse.h"
 #include "app/harfixmain.h"
+#include "app/locationlist.h"
 #include "app/login.h"
 #include "app/translate.h"
 #include "harfixconfig.h"
@@ -740,6 +741,7 @@ void tst_Login::newLocationIsAppendedRememberedAndUsed()
     auto *locations = child<QComboBox>("logindBList");
     QCOMPARE(items(locations), QStringList({"Localhost", first, second, added}));
     QCOMPARE(locations->currentIndex(), 3);
+    QCOMPARE(locations->itemData(3, Qt::ToolTipRole).toString(), added);
     QCOMPARE(UsersDbPath, added);
     QCOMPARE(readRows(localSettings(), QStringLiteral("select dBpath from setting")),
              QStringList({first, second, added}));
@@ -799,6 +801,9 @@ void tst_Login::rememberedLocationsAreFilteredByExistenceAndSuffix()
     QCOMPARE(messages(), QStringList());
     QCOMPARE(items(child<QComboBox>("logindBList")), QStringList({"Localhost", lower, upper, mixed, lower}));
     QCOMPARE(child<QComboBox>("logindBList")->currentIndex(), 0);
+    // Each listed path reads left to right in either direction and carries itself as its tooltip.
+    QVERIFY(child<LocationList>("logindBList"));
+    QCOMPARE(child<QComboBox>("logindBList")->itemData(2, Qt::ToolTipRole).toString(), upper);
     QCOMPARE(readRows(localSettings(), QStringLiteral("select dBpath from setting")), rows);
 }
 
