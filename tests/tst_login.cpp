@@ -18,6 +18,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -99,6 +101,8 @@ private slots:
     void hintIsOnlyForTheUnchangedDefaultAccount();
     void languageEntrySetsTextsAndDirection_data();
     void languageEntrySetsTextsAndDirection();
+    void messageBoxButtonsFollowTheInterfaceLanguage_data();
+    void messageBoxButtonsFollowTheInterfaceLanguage();
     void englishEntryIsSelectedAtStart_data();
     void englishEntryIsSelectedAtStart();
     void missingTableIsRepairedAtStartAndAtReload_data();
@@ -163,6 +167,7 @@ void tst_Login::cleanup()
     QDir(dataFolder()).removeRecursively();
     qApp->setProperty("Error", QVariant());
     translate::setLanguage(QString());
+    translate::SetQtLanguage(QLocale(QLocale::English));
     QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
@@ -355,6 +360,40 @@ void tst_Login::languageEntrySetsTextsAndDirection()
     const QList<ModalResponder::Box> boxes = responder->take();
     QCOMPARE(boxes.size(), 1);
     QTEST(boxes.first().title, "emptyPasswordTitle");
+}
+
+void tst_Login::messageBoxButtonsFollowTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<bool>("arabicButtons");
+    QTest::newRow("English") << QStringList(EnglishEntry) << false;
+    QTest::newRow("Arabic") << QStringList(ArabicEntry) << true;
+    QTest::newRow("Macintosh") << QStringList(MacEntry) << true;
+    QTest::newRow("Arabic, then English") << QStringList({ ArabicEntry, EnglishEntry }) << false;
+}
+
+void tst_Login::messageBoxButtonsFollowTheInterfaceLanguage()
+{
+    // Qt's own button texts come from Qt's translation of the interface language (Debian's qttranslations5-l10n).
+    QFETCH(QStringList, entries);
+    QFETCH(bool, arabicButtons);
+    start();
+    auto *languages = child<QComboBox>("langlist");
+    for (const QString &entry : entries)
+        languages->setCurrentIndex(languages->findText(entry));
+    QString okText;
+    responder->handleNext([&okText](QDialog *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box && box->button(QMessageBox::Ok));
+        okText = box->button(QMessageBox::Ok)->text();
+        box->accept();
+    });
+    child<QPushButton>("loginbutton")->click(); // with an empty password
+    QCOMPARE(messages().size(), 1);
+    if (arabicButtons)
+        QVERIFY2(okText.contains(QRegularExpression(QStringLiteral("\\p{Arabic}"))), qPrintable(okText));
+    else
+        QCOMPARE(okText, QStringLiteral("OK"));
 }
 
 void tst_Login::englishEntryIsSelectedAtStart_data()
