@@ -24,6 +24,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtMath>
 #include <QtTest>
 
 #include <algorithm>
@@ -126,6 +127,7 @@ private slots:
     void newLocationIsAppendedRememberedAndUsed();
     void locationWithoutVersionIsUsedButNotRemembered();
     void rememberedLocationsAreFilteredByExistenceAndSuffix();
+    void disabledOkOfTheBrowserIsReadable();
     void dataFolderThatCannotTakeTheFilesGivesOneMessageAndNoWindow();
 
 private:
@@ -844,6 +846,38 @@ void tst_Login::rememberedLocationsAreFilteredByExistenceAndSuffix()
     QVERIFY(child<LocationList>("logindBList"));
     QCOMPARE(child<QComboBox>("logindBList")->itemData(2, Qt::ToolTipRole).toString(), upper);
     QCOMPARE(readRows(localSettings(), QStringLiteral("select dBpath from setting")), rows);
+}
+
+void tst_Login::disabledOkOfTheBrowserIsReadable()
+{
+    // The browser's OK stays disabled until a folder with a users database is clicked; under the login window's
+    // style sheet its text must still stand out from its face: a contrast of at least 4.5 to 1, as asked of text.
+    start();
+    double contrast = 0;
+    responder->handleNext([&contrast](QDialog *dialog) {
+        auto *ok = dialog->findChild<QPushButton *>();
+        QVERIFY(ok && !ok->isEnabled());
+        const QImage face = ok->grab().toImage();
+        // The middle of the face, where the text is, without the frame.
+        const QRect middle(face.width() / 4, face.height() / 4, face.width() / 2, face.height() / 2);
+        const auto luminance = [](QRgb pixel) {
+            const auto linear = [](int channel) {
+                const double c = channel / 255.0;
+                return c <= 0.03928 ? c / 12.92 : qPow((c + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+        };
+        const double background = luminance(face.pixel(middle.left(), middle.top()));
+        for (int y = middle.top(); y <= middle.bottom(); ++y) {
+            for (int x = middle.left(); x <= middle.right(); ++x) {
+                const double text = luminance(face.pixel(x, y));
+                contrast = qMax(contrast, (qMax(text, background) + 0.05) / (qMin(text, background) + 0.05));
+            }
+        }
+        dialog->reject();
+    });
+    child<QPushButton>("loginbrowse")->click();
+    QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
 }
 
 void tst_Login::dataFolderThatCannotTakeTheFilesGivesOneMessageAndNoWindow()
