@@ -3,24 +3,24 @@
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/lib.sh"
 
-# The first disc of a game, a 60-pixel disc in slot 0, thrown at (40, 30) in the field, whose top-left corner is
-# at (72, 100) in the game window; its letter swings with it, always inside the disc. The rectangle leaves out the
-# field's red border and the intro's letters, which end in the row below it.
-SLOT_X=105
-SLOT_Y=115
-SLOT_WIDTH=75
-SLOT_HEIGHT=100
+# Places in the game window, whose field has its top-left corner at (72, 105). The first disc of a game, a 60-pixel
+# disc in slot 0, is thrown at (40, 30) in the field; its letter swings with it, always inside the disc. The
+# rectangle around it leaves out the field's red border. The intro's letters gather in a row lower down and are
+# gone when the first disc is thrown.
+SLOT="105 115 75 100"
+INTRO_ROW="142 255 550 60"
 
-# letter_parts WINDOW: how many separate parts of the letter colour the first slot shows.
+# letter_parts WINDOW X Y WIDTH HEIGHT: how many separate parts of the letter colour that rectangle shows.
 letter_parts() {
     local X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$1")"
-    /usr/bin/python3 "$here/red_parts.py" $((X + SLOT_X)) $((Y + SLOT_Y)) $SLOT_WIDTH $SLOT_HEIGHT
+    /usr/bin/python3 "$here/red_parts.py" $((X + $2)) $((Y + $3)) "$4" "$5"
 }
-# disc_shown WINDOW: prints the parts once the first slot shows a letter.
+# disc_shown WINDOW: prints the parts of the first slot's letter once the intro is over and the slot shows one.
 disc_shown() {
     local parts
-    parts=$(letter_parts "$1")
+    [ "$(letter_parts "$1" $INTRO_ROW)" = 0 ] || return 1
+    parts=$(letter_parts "$1" $SLOT)
     [ "$parts" -gt 0 ] && echo "$parts"
 }
 
@@ -30,7 +30,7 @@ menu=$(log_in)
 # The D key of the home row.
 game=$(open_falling_game "$menu" 178)
 
-# The intro's first letters have left the slot within a second; its end throws the first disc.
+# The intro's first letters pass the slot only in its first 400 ms.
 sleep 1
 parts=$(wait_for "the first disc" disc_shown "$game")
 [ "$parts" = 3 ] || fail "the disc's letter ي shows $parts parts instead of its stroke and two dots"
