@@ -1,6 +1,7 @@
 #include "app/locationlist.h"
 #include "support/testinit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QImage>
 #include <QtTest>
@@ -28,6 +29,24 @@ QImage drawnText(LocationList &list, int entry, int blank)
     return with.copy(ink).convertToFormat(QImage::Format_Grayscale8);
 }
 
+// An entry's text as the open list draws it: the pixels of its row that differ from the row's background, cut to
+// their bounds.
+QImage drawnRow(LocationList &list, int entry)
+{
+    list.showPopup();
+    QAbstractItemView *view = list.view();
+    const QImage row = view->viewport()->grab(view->visualRect(view->model()->index(entry, 0))).toImage();
+    list.hidePopup();
+    QRect ink;
+    for (int y = 0; y < row.height(); ++y) {
+        for (int x = 0; x < row.width(); ++x) {
+            if (row.pixel(x, y) != row.pixel(0, 0))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return row.copy(ink).convertToFormat(QImage::Format_Grayscale8);
+}
+
 // Whether two drawings of text are the same, but for the antialiasing of a fraction of a pixel's shift.
 bool sameDrawing(const QImage &a, const QImage &b)
 {
@@ -52,6 +71,7 @@ private slots:
     void cleanup() { QApplication::setLayoutDirection(Qt::LeftToRight); }
     void pathReadsLeftToRightWithItsMiddleLeftOut_data();
     void pathReadsLeftToRightWithItsMiddleLeftOut();
+    void openListShowsPathsLeftToRight();
     void pathsCarryThemselvesAsTooltip();
 };
 
@@ -86,6 +106,25 @@ void tst_LocationList::pathReadsLeftToRightWithItsMiddleLeftOut()
     QVERIFY(sameDrawing(shown.copy(0, 0, Start, shown.height()), whole.copy(0, 0, Start, whole.height())));
     QVERIFY(sameDrawing(shown.copy(shown.width() - End, 0, End, shown.height()),
         whole.copy(whole.width() - End, 0, End, whole.height())));
+}
+
+void tst_LocationList::openListShowsPathsLeftToRight()
+{
+    // The path's row in the open list of a right-to-left interface is drawn as in a left-to-right one.
+    const QString path = QStringLiteral("/home/shared/مجلد المستخدمين/Users.dB");
+    LocationList left;
+    left.addItems({ QStringLiteral("Localhost"), path });
+    left.resize(300, 30);
+    left.show();
+    const QImage leftToRight = drawnRow(left, 1);
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    LocationList right;
+    right.addItems({ QStringLiteral("Localhost"), path });
+    right.resize(300, 30);
+    right.show();
+    const QImage rightToLeft = drawnRow(right, 1);
+    QVERIFY(!leftToRight.isNull());
+    QVERIFY(sameDrawing(rightToLeft, leftToRight));
 }
 
 void tst_LocationList::pathsCarryThemselvesAsTooltip()
