@@ -41,18 +41,25 @@ struct Ink
     double reach = 0; // farthest distance of the shifted ink from the disc's centre
 };
 
+QImage ImageAt(int side, int dpiX, int dpiY)
+{
+    constexpr double DotsPerInchToMetre = 1 / 0.0254;
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(qRound(dpiX * DotsPerInchToMetre));
+    image.setDotsPerMeterY(qRound(dpiY * DotsPerInchToMetre));
+    return image;
+}
+
 // Draws the letter as the disc draws it, unclipped, on a device of that resolution and measures its ink.
 Ink MeasureInk(const QString &text, int discSize, int pointSize, int dpiX, int dpiY)
 {
-    constexpr double InchesPerMetre = 1 / 0.0254;
-    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
-    probe.setDotsPerMeterX(qRound(dpiX * InchesPerMetre));
-    probe.setDotsPerMeterY(qRound(dpiY * InchesPerMetre));
     const QFont font = LetterFont(pointSize);
+    const QImage probe = ImageAt(1, dpiX, dpiY);
     const QFontMetrics metrics(font, &probe);
-    const int margin = discSize + metrics.height() + metrics.horizontalAdvance(text);
+    // Room for ink reaching out of the disc by a line's height and a text's width on every side.
+    const int margin = metrics.height() + metrics.horizontalAdvance(text);
 
-    QImage image = probe.copy(0, 0, discSize + 2 * margin, discSize + 2 * margin);
+    QImage image = ImageAt(discSize + 2 * margin, dpiX, dpiY);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -61,30 +68,34 @@ Ink MeasureInk(const QString &text, int discSize, int pointSize, int dpiX, int d
     painter.drawText(QRectF(margin, margin, discSize, discSize), Qt::AlignCenter | Qt::TextDontClip, text);
     painter.end();
 
-    QRect box;
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) > 0)
-                box |= QRect(x, y, 1, 1);
+            if (qAlpha(line[x]) > 0) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
         }
     }
     Ink ink;
-    if (box.isEmpty())
+    if (right < 0)
         return ink;
     const double centre = discSize / 2.0;
-    ink.offset = QPoint(qRound(centre + margin - (box.left() + box.right() + 1) / 2.0),
-        qRound(centre + margin - (box.top() + box.bottom() + 1) / 2.0));
-    for (int y = box.top(); y <= box.bottom(); ++y) {
+    ink.offset = QPoint(
+        qRound(centre + margin - (left + right + 1) / 2.0), qRound(centre + margin - (top + bottom + 1) / 2.0));
+    for (int y = top; y <= bottom; ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = box.left(); x <= box.right(); ++x) {
+        for (int x = left; x <= right; ++x) {
             if (qAlpha(line[x]) == 0)
                 continue;
             // The pixel's corner farthest from the centre.
-            const double left = x - margin + ink.offset.x() - centre;
-            const double top = y - margin + ink.offset.y() - centre;
-            const double dx = qMax(qAbs(left), qAbs(left + 1));
-            const double dy = qMax(qAbs(top), qAbs(top + 1));
+            const double fromLeft = x - margin + ink.offset.x() - centre;
+            const double fromTop = y - margin + ink.offset.y() - centre;
+            const double dx = qMax(qAbs(fromLeft), qAbs(fromLeft + 1));
+            const double dy = qMax(qAbs(fromTop), qAbs(fromTop + 1));
             ink.reach = qMax(ink.reach, qSqrt(dx * dx + dy * dy));
         }
     }
