@@ -68,10 +68,9 @@ void HarfixMain::on_games_clicked()
     const QPoint at = GamesPopupPosition();
     auto *popup = new GameSelectionWindow(at.x(), at.y(), nullptr);
     // In a right-to-left interface Games is the leftmost button of a menu in the screen's corner, and the popup
-    // would start left of the screen with its close button out of reach: keep it on the menu's screen.
-    const int left = screen()->availableGeometry().left();
-    if (at.x() < left)
-        popup->move(left, at.y());
+    // would start left of the screen with its close button out of reach: it stays on the menu's screen, its stem
+    // still at the Games button.
+    popup->KeepOnScreen(screen()->availableGeometry());
     connect(popup, &GameSelectionWindow::showHarfixmain, this, &HarfixMain::showme);
     popup->show();
 }

@@ -314,8 +314,11 @@ void Login::on_langlist_currentIndexChanged(const QString &text)
         chosen = name;
         break;
     }
-    const bool rightToLeft = QLocale(chosen.mid(3)).textDirection() == Qt::RightToLeft;
+    const QLocale interfaceLocale(chosen.mid(3));
+    const bool rightToLeft = interfaceLocale.textDirection() == Qt::RightToLeft;
     QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    // Qt's own buttons in message boxes ("OK", "Yes", "No", "Cancel") follow the interface language.
+    translate::SetQtLanguage(interfaceLocale);
 
     ui->retranslateUi(this);
 }

@@ -4,11 +4,13 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 QHash<QString, QTranslator *> translate::Translators;
 QStringList translate::LanguageCodes;
 QTranslator *translate::CurrentTranslator = nullptr;
+QTranslator *translate::QtTranslator = nullptr;
 
 translate::translate(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -46,4 +48,24 @@ void translate::setLanguage(const QString &code)
     CurrentTranslator = Translators.value(code, nullptr);
     if (CurrentTranslator)
         QCoreApplication::installTranslator(CurrentTranslator);
+}
+
+void translate::SetQtLanguage(const QLocale &interfaceLocale, const QString &folder)
+{
+    if (QtTranslator) {
+        QCoreApplication::removeTranslator(QtTranslator);
+        delete QtTranslator;
+        QtTranslator = nullptr;
+    }
+    if (interfaceLocale.language() == QLocale::English)
+        return;
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    const QString from = folder.isEmpty() ? QLibraryInfo::location(QLibraryInfo::TranslationsPath) : folder;
+    // For Arabic: qtbase_ar.qm, which Debian's qttranslations5-l10n carries.
+    if (!translator->load(interfaceLocale, QStringLiteral("qtbase"), QStringLiteral("_"), from)) {
+        delete translator;
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    QtTranslator = translator;
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QHash>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,13 @@ public:
     static QHash<QString, QTranslator *> Translators;
     static QStringList LanguageCodes;
     static QTranslator *CurrentTranslator;
+    // Qt's own translation of its dialogs' standard texts ("OK", "Cancel", ...), installed for an interface
+    // language other than English; null while none is installed.
+    static QTranslator *QtTranslator;
+
+    // Installs Qt's own translation for the interface language, from Qt's translations folder unless another is
+    // given, in place of the one installed before; English, or a language without such a file, installs none.
+    static void SetQtLanguage(const QLocale &interfaceLocale, const QString &folder = QString());
 
 public slots:
     static void setLanguage(const QString &code);

@@ -264,7 +264,8 @@ void game1::keyPressEvent(QKeyEvent *)
 
 void game1::keyReleaseEvent(QKeyEvent *event)
 {
-    const QString caption = keyboardMap->CaptionFromScanCode(Set1ScanCode(event));
+    const QString caption
+        = keyboardMap->CaptionFromScanCode(Set1ScanCode(event), event->modifiers() & Qt::ShiftModifier);
     if (caption.isEmpty())
         return;
 

@@ -80,6 +80,33 @@ GameSelectionWindow::GameSelectionWindow(int x, int y, QWidget *parent)
     connect(spaceButton, &QPushButton::clicked, this, &GameSelectionWindow::onclick_button2);
 }
 
+void GameSelectionWindow::KeepOnScreen(const QRect &area)
+{
+    const QPoint wanted = pos();
+    QRect placed = frameGeometry();
+    placed.moveRight(qMin(placed.right(), area.right()));
+    placed.moveLeft(qMax(placed.left(), area.left()));
+    placed.moveBottom(qMin(placed.bottom(), area.bottom()));
+    placed.moveTop(qMax(placed.top(), area.top()));
+    move(placed.topLeft());
+
+    // The bubble's corners are rounded over this much of its width at each end; the stem stands beside them.
+    const qreal corner = BubbleRect().width() / 2 * BubbleRoundness / 100;
+    const int reach = int(width() / 2 - BubbleRect().left() - corner) - StemWidth / 2 - 1;
+    stemShift = qBound(-reach, wanted.x() - pos().x(), reach);
+    update();
+}
+
+int GameSelectionWindow::StemCentre() const
+{
+    return width() / 2 + stemShift;
+}
+
+QRectF GameSelectionWindow::BubbleRect() const
+{
+    return QRectF(1, BubbleTop, width() - 2, height() - 39);
+}
+
 void GameSelectionWindow::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
@@ -110,9 +137,8 @@ void GameSelectionWindow::paintEvent(QPaintEvent *)
     painter.setPen(QPen(QColor(Qt::gray)));
 
     QPainterPath bubble;
-    bubble.addRoundedRect(
-        QRectF(1, BubbleTop, width() - 2, height() - 39), BubbleRoundness, BubbleRoundness, Qt::RelativeSize);
-    bubble.addRect(QRectF(width() / 2 - StemWidth / 2, StemTop, StemWidth, BubbleTop - StemTop));
+    bubble.addRoundedRect(BubbleRect(), BubbleRoundness, BubbleRoundness, Qt::RelativeSize);
+    bubble.addRect(QRectF(StemCentre() - StemWidth / 2, StemTop, StemWidth, BubbleTop - StemTop));
     painter.drawPath(bubble);
 
     // The window exists on screen only inside the bubble and its stem; clicks beside them pass through.

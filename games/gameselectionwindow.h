@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
+#include <QRectF>
 #include <QStringList>
 
 class KeyBoardMap;
@@ -18,6 +20,12 @@ class GameSelectionWindow : public QDialog
 
 public:
     explicit GameSelectionWindow(int x, int y, QWidget *parent = nullptr);
+
+    // Moves the popup into the area (a screen's available part) and its stem the opposite way, so that the stem
+    // goes on pointing where it pointed, as far as the straight part of the bubble's top edge reaches.
+    void KeepOnScreen(const QRect &area);
+    // The middle of the stem, in popup coordinates.
+    int StemCentre() const;
 
 signals:
     void showHarfixmain();
@@ -37,8 +45,10 @@ protected:
 private:
     void ChooseGame(int gameType);
     void RunGame(int gameType, const QStringList &keys);
+    QRectF BubbleRect() const;
 
     QPointer<KeyBoardMap> keyPicker;
     bool dragging = false;
     QPoint lastDragPos;
+    int stemShift = 0; // from the middle of the popup
 };

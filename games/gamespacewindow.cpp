@@ -222,7 +222,8 @@ void GamespaceWindow::keyPressEvent(QKeyEvent *)
 
 void GamespaceWindow::keyReleaseEvent(QKeyEvent *event)
 {
-    const QString caption = keyboardMap->CaptionFromScanCode(Set1ScanCode(event));
+    const QString caption
+        = keyboardMap->CaptionFromScanCode(Set1ScanCode(event), event->modifiers() & Qt::ShiftModifier);
     if (caption.isEmpty())
         return;
 

@@ -2,8 +2,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QHash>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +14,7 @@
 #include <QTimer>
 #include <QTransform>
 #include <QtGlobal>
+#include <QtMath>
 
 namespace {
 constexpr int SwingLimit = 45;
@@ -20,6 +24,83 @@ constexpr int MinimumReportAge = 500;
 constexpr double ShrinkFactor = 0.75;
 constexpr double FontRatio = 0.58;
 constexpr float SpeedToPixels = 0.1f;
+// Ink keeps this many pixels clear of the disc's outline.
+constexpr double InkClearance = 1;
+const QString LetterFamily = QStringLiteral("Baghdad");
+
+QFont LetterFont(int pointSize)
+{
+    QFont font(LetterFamily);
+    font.setPointSize(pointSize);
+    return font;
+}
+
+struct Ink
+{
+    QPoint offset; // the shift that centres the ink on the disc
+    double reach = 0; // farthest distance of the shifted ink from the disc's centre
+};
+
+QImage ImageAt(int side, int dpiX, int dpiY)
+{
+    constexpr double DotsPerInchToMetre = 1 / 0.0254;
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(qRound(dpiX * DotsPerInchToMetre));
+    image.setDotsPerMeterY(qRound(dpiY * DotsPerInchToMetre));
+    return image;
+}
+
+// Draws the letter as the disc draws it, unclipped, on a device of that resolution and measures its ink.
+Ink MeasureInk(const QString &text, int discSize, int pointSize, int dpiX, int dpiY)
+{
+    const QFont font = LetterFont(pointSize);
+    const QImage probe = ImageAt(1, dpiX, dpiY);
+    const QFontMetrics metrics(font, &probe);
+    // Room for ink reaching out of the disc by a line's height and a text's width on every side.
+    const int margin = metrics.height() + metrics.horizontalAdvance(text);
+
+    QImage image = ImageAt(discSize + 2 * margin, dpiX, dpiY);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(margin, margin, discSize, discSize), Qt::AlignCenter | Qt::TextDontClip, text);
+    painter.end();
+
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) > 0) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+        }
+    }
+    Ink ink;
+    if (right < 0)
+        return ink;
+    const double centre = discSize / 2.0;
+    ink.offset = QPoint(
+        qRound(centre + margin - (left + right + 1) / 2.0), qRound(centre + margin - (top + bottom + 1) / 2.0));
+    for (int y = top; y <= bottom; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = left; x <= right; ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            // The pixel's corner farthest from the centre.
+            const double fromLeft = x - margin + ink.offset.x() - centre;
+            const double fromTop = y - margin + ink.offset.y() - centre;
+            const double dx = qMax(qAbs(fromLeft), qAbs(fromLeft + 1));
+            const double dy = qMax(qAbs(fromTop), qAbs(fromTop + 1));
+            ink.reach = qMax(ink.reach, qSqrt(dx * dx + dy * dy));
+        }
+    }
+    return ink;
+}
 } // namespace
 
 LetterInBox::LetterInBox(int type, int id)
@@ -111,6 +192,37 @@ void LetterInBox::RemoveSelf()
     deleteLater();
 }
 
+LetterInBox::LetterFit LetterInBox::FitLetter(const QString &text, int discSize, int dpiX, int dpiY)
+{
+    static QHash<QString, LetterFit> fits;
+    const QString key = QStringLiteral("%1 %2 %3 ").arg(discSize).arg(dpiX).arg(dpiY) + text;
+    const auto known = fits.constFind(key);
+    if (known != fits.constEnd())
+        return *known;
+
+    const double limit = discSize / 2.0 - InkClearance;
+    LetterFit fit;
+    int failing = int((discSize / 2) / FontRatio) + 1; // the smallest point size known to be too large
+    int pointSize = failing - 1;
+    while (pointSize > 0) {
+        const Ink ink = MeasureInk(text, discSize, pointSize, dpiX, dpiY);
+        if (ink.reach <= limit) {
+            fit = LetterFit { pointSize, ink.offset };
+            if (pointSize + 1 >= failing)
+                break;
+            ++pointSize;
+        } else {
+            failing = pointSize;
+            if (fit.pointSize > 0)
+                break;
+            // Ink grows about in step with the point size: jump near the size that fits, then step up to it.
+            pointSize = qMin(pointSize - 1, int(pointSize * limit / ink.reach));
+        }
+    }
+    fits.insert(key, fit);
+    return fit;
+}
+
 QRectF LetterInBox::boundingRect() const
 {
     return QRectF(0, 0, size, size);
@@ -137,7 +249,6 @@ void LetterInBox::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
     }
 
     painter->setRenderHint(QPainter::Antialiasing);
-    QFont font(QStringLiteral("Baghdad"));
     QLinearGradient gradient(0, 0, 40, 30);
     QColor letterColour;
     if (!hit || correct) {
@@ -176,12 +287,13 @@ void LetterInBox::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
     painter->fillPath(path, gradient);
     painter->strokePath(path, painter->pen());
 
-    const int pointSize = int(r / FontRatio);
-    if (pointSize > 0) {
-        font.setPointSize(pointSize);
-        painter->setFont(font);
+    const QPaintDevice *device = painter->device();
+    const LetterFit fit = FitLetter(letter, size, device->logicalDpiX(), device->logicalDpiY());
+    if (fit.pointSize > 0) {
+        painter->setFont(LetterFont(fit.pointSize));
         painter->setPen(QPen(letterColour, 1));
-        painter->drawText(boundingRect(), Qt::AlignCenter, letter);
+        // The fit keeps the ink inside the disc; nothing is clipped away.
+        painter->drawText(boundingRect().translated(fit.offset), Qt::AlignCenter | Qt::TextDontClip, letter);
     }
 
     setTransform(QTransform().translate(r0, r0).rotate(angle).translate(-r0, -r0));

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QGraphicsObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 
@@ -31,6 +32,16 @@ public:
     bool IsHit() const;
     void RemoveFromPlay();
     void RemoveSelf();
+
+    // How a letter is drawn on a disc of this size: the largest point size, up to the disc's own, at which its ink
+    // lies whole inside the disc's circle, and the whole-pixel shift that centres that ink. Measured by drawing the
+    // letter once per letter, size and device resolution; the answer is kept.
+    struct LetterFit
+    {
+        int pointSize = 0; // 0: not even the smallest size fits, nothing is drawn
+        QPoint offset;
+    };
+    static LetterFit FitLetter(const QString &text, int discSize, int dpiX, int dpiY);
 
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;

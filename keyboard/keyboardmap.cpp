@@ -45,6 +45,15 @@ KeyBoardMap::KeyBoardMap(bool withUi, QWidget *parent)
     }
     BuildKeyTables();
     ExtraKeyCaption = KeyCaption(QStringLiteral("key_") + KeyName(4, 1));
+    // The letter keys: scan codes 2 to 53 with a row-and-column name, and the extra key (not Caps Lock).
+    const auto addShifted = [this](int code) {
+        const QString name = KeyNameFromScanCode(code);
+        if (name.startsWith(QLatin1Char('R')))
+            ShiftCaptions.insert(code, KeyCaption(QStringLiteral("Shift_") + name));
+    };
+    for (int code = ScanCode::Digit1; code <= ScanCode::Slash; ++code)
+        addShifted(code);
+    addShifted(ScanCode::ExtraKey);
 }
 
 KeyBoardMap::~KeyBoardMap()
@@ -110,8 +119,10 @@ QString KeyBoardMap::KeyNameFromScanCode(int scanCode)
     }
 }
 
-QString KeyBoardMap::CaptionFromScanCode(int scanCode) const
+QString KeyBoardMap::CaptionFromScanCode(int scanCode, bool shifted) const
 {
+    if (shifted && ShiftCaptions.contains(scanCode))
+        return ShiftCaptions.value(scanCode);
     // The games' own texts for Ctrl, Alt and Caps Lock differ from those keys' names.
     switch (scanCode) {
     case ScanCode::Esc:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,8 +25,9 @@ public:
     // Appends the entries of scan codes 0 to 54 to the three tables; never clears them.
     void BuildKeyTables();
     static QString KeyNameFromScanCode(int scanCode);
-    // The text a game compares with its key list when a key is released.
-    QString CaptionFromScanCode(int scanCode) const;
+    // The text a game compares with its key list when a key is released; with Shift held a letter key gives the
+    // caption of its shifted layer, as the key picker offers it.
+    QString CaptionFromScanCode(int scanCode, bool shifted = false) const;
 
     void SetGameType(int gameType);
     int GameType() const;
@@ -166,4 +168,6 @@ private:
     Ui::KeyBoardMap *ui = nullptr;
     // The caption of the extra key beside left Shift, which has no table entry.
     QString ExtraKeyCaption;
+    // Shifted-layer captions of the letter keys by scan code, taken from the same translation as the tables.
+    QHash<int, QString> ShiftCaptions;
 };

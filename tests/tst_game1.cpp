@@ -5,6 +5,7 @@
 #include "support/keyevents.h"
 #include "support/modalresponder.h"
 #include "support/testinit.h"
+#include "support/translationswitch.h"
 
 #include <QCoreApplication>
 #include <QGraphicsItem>
@@ -39,6 +40,8 @@ private slots:
     void hitScoresByHeightZone();
     void eachSlotScoresAndIsLostOncePerCycle();
     void releaseHitsTheLowestUnhitDisc();
+    void shiftChoosesTheCaptionLayerOfTheReleasedKey_data();
+    void shiftChoosesTheCaptionLayerOfTheReleasedKey();
     void typedDiscScoresWhenDrawnAndIsFreedAfterwards();
     void releaseMatchingAnIntroLetterDoesNothing();
     void escapeDoesNothingAndClosingGivesOne();
@@ -292,6 +295,34 @@ void tst_game1::releaseHitsTheLowestUnhitDisc()
     releaseKey(game.get(), ScanCode::A);
     QCOMPARE(laser.count(), 5);
     QVERIFY(!discs[0]->IsHit() && discs[2]->IsHit());
+}
+
+void tst_game1::shiftChoosesTheCaptionLayerOfTheReleasedKey_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("shiftHits");
+    // The H key: "ا" plain, "أ" with Shift, both offered by the key picker.
+    QTest::newRow("shifted caption") << "Shift_R3_6" << true;
+    QTest::newRow("plain caption") << "key_R3_6" << false;
+}
+
+void tst_game1::shiftChoosesTheCaptionLayerOfTheReleasedKey()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, shiftHits);
+    TranslationSwitch translations;
+    QVERIFY(translations.load());
+    translations.use(QStringLiteral("ar_ar_ar"));
+    const QString key = QCoreApplication::translate("KeyBoardMap", source.toLatin1().constData());
+    auto game = startedGame({ key });
+    translations.use(QString());
+    LetterInBox *disc = thrownDiscs(game.get()).first();
+    QCOMPARE(disc->data(2).toString(), key);
+
+    releaseKey(game.get(), 35, QString(), 0, shiftHits ? Qt::NoModifier : Qt::ShiftModifier);
+    QVERIFY(!disc->IsHit());
+    releaseKey(game.get(), 35, QString(), 0, shiftHits ? Qt::ShiftModifier : Qt::NoModifier);
+    QVERIFY(disc->IsHit());
 }
 
 void tst_game1::typedDiscScoresWhenDrawnAndIsFreedAfterwards()

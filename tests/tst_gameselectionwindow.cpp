@@ -7,6 +7,7 @@
 #include "support/testinit.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -239,18 +240,27 @@ void tst_GameSelectionWindow::closeGivesOneAndEscapeGivesZero()
 void tst_GameSelectionWindow::gamesButtonOpensThePopupBelowIt_data()
 {
     QTest::addColumn<bool>("rightToLeft");
-    QTest::newRow("left to right") << false;
-    QTest::newRow("right to left") << true;
+    // The menu's left edge: in the corner (where the program opens it), a little in, and at the screen's right edge.
+    QTest::addColumn<int>("menuX");
+    const int rightEdge = QGuiApplication::primaryScreen()->availableGeometry().right() + 1 - 656;
+    QTest::newRow("left to right, in the corner") << false << 0;
+    QTest::newRow("left to right, moved") << false << 40;
+    QTest::newRow("left to right, at the right edge") << false << rightEdge;
+    QTest::newRow("right to left, in the corner") << true << 0;
+    QTest::newRow("right to left, moved") << true << 40;
+    QTest::newRow("right to left, at the right edge") << true << rightEdge;
 }
 
 void tst_GameSelectionWindow::gamesButtonOpensThePopupBelowIt()
 {
     QFETCH(bool, rightToLeft);
+    QFETCH(int, menuX);
     QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     auto *menu = new HarfixMain(nullptr);
     menu->show();
     QVERIFY(QTest::qWaitForWindowExposed(menu));
-    menu->move(40, 30);
+    menu->move(menuX, 30);
+    QTRY_COMPARE(menu->pos(), QPoint(menuX, 30));
     auto *games = menu->findChild<QPushButton *>(QStringLiteral("games"));
     auto *lessons = menu->findChild<QPushButton *>(QStringLiteral("lessons"));
     QCOMPARE(games->x() < lessons->x(), rightToLeft);
@@ -264,11 +274,30 @@ void tst_GameSelectionWindow::gamesButtonOpensThePopupBelowIt()
     QVERIFY(popup);
     QVERIFY(popup->isVisible());
     QVERIFY(menu->isVisible());
-    // Where the formula would put the popup off the screen's left edge, it starts at that edge.
-    const int formulaX = 40 + games->x() - 163;
-    const int left = menu->screen()->availableGeometry().left();
-    QCOMPARE(formulaX < left, rightToLeft);
-    QCOMPARE(popup->pos(), QPoint(qMax(left, formulaX), 30 + menu->height() - 22));
+
+    // The popup lies wholly on the screen, just below the menu; where the formula puts it there, it is there.
+    const QRect screen = menu->screen()->availableGeometry();
+    QVERIFY(screen.contains(popup->frameGeometry()));
+    QCOMPARE(popup->y(), 30 + menu->height() - 22);
+    const QPoint formula(menuX + games->x() - 163, 30 + menu->height() - 22);
+    if (screen.contains(QRect(formula, popup->size())))
+        QCOMPARE(popup->pos(), formula);
+
+    // Its stem, as the window's shape has it, rises from the bubble and ends under the Games button.
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    popup->repaint();
+    const QRect tip = (popup->mask() & QRect(0, 15, popup->width(), 1)).boundingRect().translated(popup->pos());
+    QCOMPARE(tip.width(), 10);
+    QVERIFY(!(popup->mask() & QRect(0, 14, popup->width(), 1)).boundingRect().isValid());
+    const int gamesLeft = games->mapToGlobal(QPoint(0, 0)).x();
+    QVERIFY2(tip.left() >= gamesLeft && tip.right() < gamesLeft + games->width(),
+        qPrintable(QStringLiteral("stem at %1 to %2, Games button at %3 to %4")
+                       .arg(tip.left())
+                       .arg(tip.right())
+                       .arg(gamesLeft)
+                       .arg(gamesLeft + games->width() - 1)));
+    QVERIFY(popup->mask().contains(QPoint(popup->StemCentre(), 29)));
+    QVERIFY(popup->mask().contains(QPoint(popup->StemCentre(), 31)));
 
     // The popup tells the menu to show itself when the key picker is closed without a start.
     menu->hide();

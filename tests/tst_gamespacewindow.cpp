@@ -5,6 +5,7 @@
 #include "storage/datafolder.h"
 #include "support/keyevents.h"
 #include "support/testinit.h"
+#include "support/translationswitch.h"
 
 #include <QFile>
 #include <QGraphicsScene>
@@ -131,6 +132,7 @@ private slots:
     void keysNoReleaseYieldsAreMarkedButNeverHit();
     void releaseWithoutMarkedBallChangesOnlyTheHitRate();
     void oneReleaseHitsEveryMarkedBallWithItsLetter();
+    void shiftedCaptionIsShotByShiftAndItsKeyOnly();
     void missCountsOnlyAtTheRemainingPosition_data();
     void missCountsOnlyAtTheRemainingPosition();
     void levelRisesOnTheHitThatEmptiesRemaining();
@@ -352,6 +354,28 @@ void tst_GamespaceWindow::oneReleaseHitsEveryMarkedBallWithItsLetter()
     // The explosions are no targets any more: the same key again scores nothing.
     shoot(game, two[0]);
     QCOMPARE(labelText(game, "label_score"), QStringLiteral("2"));
+}
+
+void tst_GamespaceWindow::shiftedCaptionIsShotByShiftAndItsKeyOnly()
+{
+    // "أ", the H key with Shift, as the key picker offers it.
+    TranslationSwitch translations;
+    QVERIFY(translations.load());
+    translations.use(QStringLiteral("ar_ar_ar"));
+    const QString key = QCoreApplication::translate("KeyBoardMap", "Shift_R3_6");
+    GamespaceWindow game({ key });
+    translations.use(QString());
+    stopTimers(game);
+    gamespaceitemletter *target = balls(game).first();
+    QCOMPARE(target->Letter(), key);
+    target->StartGreenCircle();
+
+    releaseKey(&game, 35);
+    QCOMPARE(target->Kind(), 1);
+    QCOMPARE(labelText(game, "label_score"), QStringLiteral("0"));
+    releaseKey(&game, 35, QString(), 0, Qt::ShiftModifier);
+    QCOMPARE(target->Kind(), 4);
+    QCOMPARE(labelText(game, "label_score"), QStringLiteral("1"));
 }
 
 void tst_GamespaceWindow::missCountsOnlyAtTheRemainingPosition_data()

@@ -126,6 +126,8 @@ private slots:
     void tablesHoldScanCodesUpTo54();
     void captionFromScanCodeFollowsItsTable_data();
     void captionFromScanCodeFollowsItsTable();
+    void withShiftLetterKeysGiveTheirShiftedCaption_data();
+    void withShiftLetterKeysGiveTheirShiftedCaption();
     void secondBuildAppendsARepeat();
     void captionsFollowTheTranslatorOfConstructionTime();
 
@@ -301,6 +303,35 @@ void tst_KeyBoardMap::captionFromScanCodeFollowsItsTable()
     translations.use(file);
     const KeyBoardMap map(false);
     QCOMPARE(map.CaptionFromScanCode(scanCode), caption);
+}
+
+void tst_KeyBoardMap::withShiftLetterKeysGiveTheirShiftedCaption_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("scanCode");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("H") << "ar_en_us" << 35 << QString(u'\u0623');
+    QTest::newRow("G, the same in both layers") << "ar_en_us" << 34 << QString(u'\u0644');
+    QTest::newRow("backquote") << "ar_en_us" << 41 << QString(u'\u0651');
+    QTest::newRow("PC extra key") << "ar_en_us" << 86 << QString(u'\u066C');
+    QTest::newRow("Mac N") << "ar_ar_eg" << 49 << QString(u'\u0625');
+    QTest::newRow("Mac F, a blank") << "ar_ar_eg" << 33 << " ";
+    // Keys without a letter layer keep their own texts.
+    QTest::newRow("left Shift") << "ar_en_us" << 42 << "Shift";
+    QTest::newRow("Caps Lock") << "ar_en_us" << 58 << "Caps";
+    QTest::newRow("space") << "ar_en_us" << 57 << "R5_5";
+    QTest::newRow("Enter") << "ar_en_us" << 28 << "key_Enter";
+    QTest::newRow("right Ctrl") << "ar_en_us" << 0x11D << QString();
+}
+
+void tst_KeyBoardMap::withShiftLetterKeysGiveTheirShiftedCaption()
+{
+    QFETCH(QString, file);
+    QFETCH(int, scanCode);
+    QFETCH(QString, caption);
+    translations.use(file);
+    const KeyBoardMap map(false);
+    QCOMPARE(map.CaptionFromScanCode(scanCode, true), caption);
 }
 
 void tst_KeyBoardMap::secondBuildAppendsARepeat()

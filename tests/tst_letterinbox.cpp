@@ -1,12 +1,17 @@
 #include "games/letterinbox.h"
+#include "keyboard/keyboardmap.h"
 #include "support/testinit.h"
+#include "support/translationswitch.h"
 
+#include <QComboBox>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtMath>
 #include <QtTest>
@@ -26,6 +31,8 @@ private slots:
     void swingTurnsAtTheLimits_data();
     void swingTurnsAtTheLimits();
     void clickCountsAsACorrectHit();
+    void everyOfferedCaptionIsDrawnWholeInsideTheDisc_data();
+    void everyOfferedCaptionIsDrawnWholeInsideTheDisc();
 
 private:
     // A 700 x 427 field with the bottom line of the falling-keys game.
@@ -209,6 +216,115 @@ void tst_LetterInBox::clickCountsAsACorrectHit()
     paintOnce(disc);
     QCOMPARE(score.count(), 1);
     QCOMPARE(score.at(0), QVariantList({ 2, 200 }));
+}
+
+void tst_LetterInBox::everyOfferedCaptionIsDrawnWholeInsideTheDisc_data()
+{
+    QTest::addColumn<QString>("caption");
+    QStringList captions;
+    const auto offer = [&captions](const QString &caption) {
+        if (!caption.isEmpty() && !captions.contains(caption))
+            captions.append(caption);
+    };
+    // What the key picker offers under each translation file: both caption layers of its keys and the entries of
+    // its lesson key groups.
+    TranslationSwitch translations;
+    QVERIFY(translations.load());
+    for (const char *file : { "ar_en_us", "ar_ar_ar", "ar_ar_eg" }) {
+        translations.use(QLatin1String(file));
+        KeyBoardMap picker(true, nullptr);
+        const QList<QPushButton *> keys
+            = picker.findChildren<QPushButton *>(QRegularExpression(QStringLiteral("^PushButton_R\\d_\\d+$")));
+        QCOMPARE(keys.size(), 48);
+        for (int layer : { 0, 1 }) {
+            picker.SetKeyCaptions(layer);
+            for (const QPushButton *key : keys)
+                offer(key->text());
+        }
+        const auto *groups = picker.findChild<QComboBox *>(QStringLiteral("lessonkeyofinterst"));
+        for (int i = 1; i < groups->count(); ++i)
+            for (const QString &caption : groups->itemText(i).section(QLatin1Char(')'), 1).split(QLatin1Char(' ')))
+                offer(caption);
+    }
+    translations.use(QString());
+    // The letters of the falling-keys game's intro.
+    for (const QChar letter : QStringLiteral("typing-game"))
+        offer(letter);
+
+    for (const QString &caption : qAsConst(captions)) {
+        QString codes;
+        for (const QChar c : caption)
+            codes += QStringLiteral(" U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        QTest::newRow(qPrintable(caption + codes)) << caption;
+    }
+}
+
+void tst_LetterInBox::everyOfferedCaptionIsDrawnWholeInsideTheDisc()
+{
+    // The letter's ink lies inside the disc's circle, and it is all there: every pixel that the same glyph covers
+    // when drawn unclipped where the disc puts it is drawn, dots included. Drawn on a screen-like 96-dpi image,
+    // for the thrown disc and two sizes of a shrinking one.
+    QFETCH(QString, caption);
+    constexpr int Dpi = 96;
+    constexpr int Margin = 60;
+    const auto blank = [](int side) {
+        QImage image(side, side, QImage::Format_ARGB32);
+        image.setDotsPerMeterX(qRound(Dpi / 0.0254));
+        image.setDotsPerMeterY(qRound(Dpi / 0.0254));
+        image.fill(Qt::white);
+        return image;
+    };
+    for (int size : { 60, 45, 24 }) {
+        const int side = size + 2 * Margin;
+        const auto discImage = [&](const QString &letter) {
+            LetterInBox disc(1, 0);
+            disc.SetSize(size);
+            disc.SetLetter(letter);
+            QImage image = blank(side);
+            QPainter painter(&image);
+            painter.translate(Margin, Margin);
+            disc.paint(&painter, nullptr, nullptr);
+            return image;
+        };
+        const QImage withLetter = discImage(caption);
+        const QImage withoutLetter = discImage(QString());
+
+        const LetterInBox::LetterFit fit = LetterInBox::FitLetter(caption, size, Dpi, Dpi);
+        QVERIFY(fit.pointSize > 0);
+        QImage glyph = blank(side);
+        glyph.fill(Qt::transparent);
+        QPainter painter(&glyph);
+        QFont font(QStringLiteral("Baghdad"));
+        font.setPointSize(fit.pointSize);
+        painter.setFont(font);
+        painter.drawText(
+            QRectF(Margin, Margin, size, size).translated(fit.offset), Qt::AlignCenter | Qt::TextDontClip, caption);
+        painter.end();
+
+        const QPointF centre(Margin + size / 2.0, Margin + size / 2.0);
+        int glyphPixels = 0;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const bool drawn = withLetter.pixel(x, y) != withoutLetter.pixel(x, y);
+                const QPointF far(x < centre.x() ? x : x + 1, y < centre.y() ? y : y + 1);
+                const bool inside = QLineF(centre, far).length() <= size / 2.0;
+                if (drawn && !inside)
+                    QFAIL(qPrintable(QStringLiteral("size %1: ink at (%2, %3), outside the disc")
+                                         .arg(size)
+                                         .arg(x - Margin)
+                                         .arg(y - Margin)));
+                if (qAlpha(glyph.pixel(x, y)) >= 128) {
+                    ++glyphPixels;
+                    if (!drawn)
+                        QFAIL(qPrintable(QStringLiteral("size %1: the glyph's pixel (%2, %3) is missing")
+                                             .arg(size)
+                                             .arg(x - Margin)
+                                             .arg(y - Margin)));
+                }
+            }
+        }
+        QVERIFY(caption.trimmed().isEmpty() || glyphPixels > 0);
+    }
 }
 
 QTEST_MAIN(tst_LetterInBox)

@@ -1,5 +1,6 @@
 #include "app/browse.h"
 #include "app/harfixmain.h"
+#include "app/locationlist.h"
 #include "app/login.h"
 #include "app/translate.h"
 #include "harfixconfig.h"
@@ -18,10 +19,13 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtMath>
 #include <QtTest>
 
 #include <algorithm>
@@ -99,6 +103,8 @@ private slots:
     void hintIsOnlyForTheUnchangedDefaultAccount();
     void languageEntrySetsTextsAndDirection_data();
     void languageEntrySetsTextsAndDirection();
+    void messageBoxButtonsFollowTheInterfaceLanguage_data();
+    void messageBoxButtonsFollowTheInterfaceLanguage();
     void englishEntryIsSelectedAtStart_data();
     void englishEntryIsSelectedAtStart();
     void missingTableIsRepairedAtStartAndAtReload_data();
@@ -122,6 +128,7 @@ private slots:
     void newLocationIsAppendedRememberedAndUsed();
     void locationWithoutVersionIsUsedButNotRemembered();
     void rememberedLocationsAreFilteredByExistenceAndSuffix();
+    void disabledOkOfTheBrowserIsReadable();
     void dataFolderThatCannotTakeTheFilesGivesOneMessageAndNoWindow();
 
 private:
@@ -163,6 +170,7 @@ void tst_Login::cleanup()
     QDir(dataFolder()).removeRecursively();
     qApp->setProperty("Error", QVariant());
     translate::setLanguage(QString());
+    translate::SetQtLanguage(QLocale(QLocale::English));
     QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
@@ -355,6 +363,40 @@ void tst_Login::languageEntrySetsTextsAndDirection()
     const QList<ModalResponder::Box> boxes = responder->take();
     QCOMPARE(boxes.size(), 1);
     QTEST(boxes.first().title, "emptyPasswordTitle");
+}
+
+void tst_Login::messageBoxButtonsFollowTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<bool>("arabicButtons");
+    QTest::newRow("English") << QStringList(EnglishEntry) << false;
+    QTest::newRow("Arabic") << QStringList(ArabicEntry) << true;
+    QTest::newRow("Macintosh") << QStringList(MacEntry) << true;
+    QTest::newRow("Arabic, then English") << QStringList({ ArabicEntry, EnglishEntry }) << false;
+}
+
+void tst_Login::messageBoxButtonsFollowTheInterfaceLanguage()
+{
+    // Qt's own button texts come from Qt's translation of the interface language (Debian's qttranslations5-l10n).
+    QFETCH(QStringList, entries);
+    QFETCH(bool, arabicButtons);
+    start();
+    auto *languages = child<QComboBox>("langlist");
+    for (const QString &entry : entries)
+        languages->setCurrentIndex(languages->findText(entry));
+    QString okText;
+    responder->handleNext([&okText](QDialog *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box && box->button(QMessageBox::Ok));
+        okText = box->button(QMessageBox::Ok)->text();
+        box->accept();
+    });
+    child<QPushButton>("loginbutton")->click(); // with an empty password
+    QCOMPARE(messages().size(), 1);
+    if (arabicButtons)
+        QVERIFY2(okText.contains(QRegularExpression(QStringLiteral("\\p{Arabic}"))), qPrintable(okText));
+    else
+        QCOMPARE(okText, QStringLiteral("OK"));
 }
 
 void tst_Login::englishEntryIsSelectedAtStart_data()
@@ -737,6 +779,7 @@ void tst_Login::newLocationIsAppendedRememberedAndUsed()
     auto *locations = child<QComboBox>("logindBList");
     QCOMPARE(items(locations), QStringList({"Localhost", first, second, added}));
     QCOMPARE(locations->currentIndex(), 3);
+    QCOMPARE(locations->itemData(3, Qt::ToolTipRole).toString(), added);
     QCOMPARE(UsersDbPath, added);
     QCOMPARE(readRows(localSettings(), QStringLiteral("select dBpath from setting")),
              QStringList({first, second, added}));
@@ -796,7 +839,42 @@ void tst_Login::rememberedLocationsAreFilteredByExistenceAndSuffix()
     QCOMPARE(messages(), QStringList());
     QCOMPARE(items(child<QComboBox>("logindBList")), QStringList({"Localhost", lower, upper, mixed, lower}));
     QCOMPARE(child<QComboBox>("logindBList")->currentIndex(), 0);
+    // Each listed path reads left to right in either direction and carries itself as its tooltip.
+    QVERIFY(child<LocationList>("logindBList"));
+    QCOMPARE(child<QComboBox>("logindBList")->itemData(2, Qt::ToolTipRole).toString(), upper);
     QCOMPARE(readRows(localSettings(), QStringLiteral("select dBpath from setting")), rows);
+}
+
+void tst_Login::disabledOkOfTheBrowserIsReadable()
+{
+    // The browser's OK stays disabled until a folder with a users database is clicked; under the login window's
+    // style sheet its text must still stand out from its face: a contrast of at least 4.5 to 1, as asked of text.
+    start();
+    double contrast = 0;
+    responder->handleNext([&contrast](QDialog *dialog) {
+        auto *ok = dialog->findChild<QPushButton *>();
+        QVERIFY(ok && !ok->isEnabled());
+        const QImage face = ok->grab().toImage();
+        // The middle of the face, where the text is, without the frame.
+        const QRect middle(face.width() / 4, face.height() / 4, face.width() / 2, face.height() / 2);
+        const auto luminance = [](QRgb pixel) {
+            const auto linear = [](int channel) {
+                const double c = channel / 255.0;
+                return c <= 0.03928 ? c / 12.92 : qPow((c + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+        };
+        const double background = luminance(face.pixel(middle.left(), middle.top()));
+        for (int y = middle.top(); y <= middle.bottom(); ++y) {
+            for (int x = middle.left(); x <= middle.right(); ++x) {
+                const double text = luminance(face.pixel(x, y));
+                contrast = qMax(contrast, (qMax(text, background) + 0.05) / (qMin(text, background) + 0.05));
+            }
+        }
+        dialog->reject();
+    });
+    child<QPushButton>("loginbrowse")->click();
+    QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
 }
 
 void tst_Login::dataFolderThatCannotTakeTheFilesGivesOneMessageAndNoWindow()

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -14,9 +16,16 @@ QString loginTitle()
     return QCoreApplication::translate("Login", "Login");
 }
 
+// Qt's own text of the OK button of its dialogs.
+QString okText()
+{
+    return QCoreApplication::translate("QPlatformTheme", "OK");
+}
+
 void forgetTranslations()
 {
     translate::setLanguage(QString());
+    translate::SetQtLanguage(QLocale(QLocale::English));
     translate::Translators.clear();
     translate::LanguageCodes.clear();
     TranslationFileNames.clear();
@@ -33,6 +42,7 @@ private slots:
     void cleanup() { forgetTranslations(); }
 
     void carriedFilesGiveTheirNamesAndCodes();
+    void qtOwnTranslationFollowsTheInterfaceLanguage();
     void setLanguageKeepsExactlyOneTranslatorInstalled();
     void namesDifferingInLetterCaseShareACodeAndTheLaterFileWins();
     void filesThatDoNotLoadOrLackPartsAreNamedButGetNoCode();
@@ -47,6 +57,29 @@ void tst_translate::carriedFilesGiveTheirNamesAndCodes()
     QCOMPARE(codes, QStringList({"AR_ar_AR", "AR_ar_EG", "AR_en_US"}));
     QCOMPARE(translate::CurrentTranslator, nullptr);
     QCOMPARE(loginTitle(), QStringLiteral("Login"));
+}
+
+void tst_translate::qtOwnTranslationFollowsTheInterfaceLanguage()
+{
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    QVERIFY2(QFile::exists(folder + QStringLiteral("/qtbase_ar.qm")), "qttranslations5-l10n is not installed");
+    const QLocale arabic(QStringLiteral("ar_ar"));
+    translate::SetQtLanguage(arabic);
+    const QString arabicOk = okText();
+    QVERIFY(arabicOk != QLatin1String("OK"));
+    QVERIFY(arabicOk.contains(QRegularExpression(QStringLiteral("\\p{Arabic}"))));
+    // Switching again replaces it rather than stacking a second one.
+    translate::SetQtLanguage(arabic);
+    translate::SetQtLanguage(QLocale(QStringLiteral("en_us")));
+    QCOMPARE(translate::QtTranslator, nullptr);
+    QCOMPARE(okText(), QStringLiteral("OK"));
+
+    // Without the file nothing is installed, and the earlier translation is gone all the same.
+    QTemporaryDir empty;
+    translate::SetQtLanguage(arabic);
+    translate::SetQtLanguage(arabic, empty.path());
+    QCOMPARE(translate::QtTranslator, nullptr);
+    QCOMPARE(okText(), QStringLiteral("OK"));
 }
 
 void tst_translate::setLanguageKeepsExactlyOneTranslatorInstalled()

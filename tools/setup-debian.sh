@@ -6,7 +6,7 @@ packages=(
     cmake make g++ pkg-config
     qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools qtmultimedia5-dev
     libqt5sql5-sqlite libqt5multimedia5-plugins gstreamer1.0-plugins-good
-    fonts-noto-core
+    fonts-noto-core qttranslations5-l10n
     xvfb xdotool sqlite3 x11-utils
     python3-pil lame clang-format
 )

@@ -4,6 +4,8 @@ set -euo pipefail
 # A helper that fails inside $(...) fails the test too.
 shopt -s inherit_errexit
 export QT_QPA_PLATFORM=xcb
+# The helper scripts leave no compiled files in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 HARFIX_BIN=${1:?usage: test_x.sh path/to/harfix}
 DATA_FOLDER="$XDG_DATA_HOME/Velmarc/Harfix/Marlocq/Harfix"
 USERS_DB="$DATA_FOLDER/Users.dB"
@@ -62,6 +64,18 @@ program_running() {
     stat=$(cat "/proc/$APP_PID/stat" 2>/dev/null) || return 1
     stat=${stat##*) }
     [ "${stat:0:1}" != Z ]
+}
+
+# window_sized WxH: prints the id of the program's visible window with that client size, if there is one.
+window_sized() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
+        if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $1\$"; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
 }
 
 # wait_for WHAT COMMAND...: runs COMMAND until it succeeds (its output is the function's), and fails the test
@@ -123,18 +137,6 @@ wait_exit() {
     wait "$APP_PID" || rc=$?
     APP_PID=
     echo "$rc"
-}
-
-# window_sized WxH: prints the id of the program's visible window with that client size, if there is one.
-window_sized() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
-        if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $1\$"; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
 }
 
 # open_key_picker MENU: presses Games, the right-most of the start menu's three buttons in the English
@@ -229,4 +231,34 @@ for i, letter in enumerate(letters):
     keys.append(keysyms[code])
 print(" ".join(keys))
 EOF
+}
+
+# open_falling_game MENU X...: from the start menu of the English interface, opens the falling-keys game with the
+# keys of the key picker's home row at these x positions (A is 110, each key 34 further right) and prints the id
+# of the game window.
+open_falling_game() {
+    local picker x
+    picker=$(open_key_picker "$1")
+    shift
+    window_sized 508x204 >/dev/null && fail "the popup stays shown beside the key picker"
+    for x in "$@"; do
+        xdotool mousemove --window "$picker" "$x" 138 click 1
+        sleep 0.2
+    done
+    # Start.
+    xdotool mousemove --window "$picker" 669 203 click 1
+    wait_window "Kids Game"
+}
+
+# quit_from_menu MENU: closes the start menu and then the login window that it brings back, and fails the test
+# unless the program then ends with code 0. Not in a command substitution: only the test's shell can wait for the
+# program.
+quit_from_menu() {
+    local login rc
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$1"
+    login=$(wait_for "the login window" window_sized 690x365)
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$login"
+    wait_exit >"$HARFIX_SCRATCH/exit_code"
+    rc=$(cat "$HARFIX_SCRATCH/exit_code")
+    [ "$rc" = 0 ] || fail "the program ended with code $rc"
 }

@@ -14,16 +14,8 @@ start_xvfb
 start_app
 menu=$(log_in)
 
-picker=$(open_key_picker "$menu")
-window_sized 508x204 >/dev/null && fail "the popup stays shown beside the key picker"
-# The home-row keys A and S ("ش" and "س"), then Start.
-xdotool mousemove --window "$picker" 110 138 click 1
-sleep 0.2
-xdotool mousemove --window "$picker" 144 138 click 1
-sleep 0.2
-xdotool mousemove --window "$picker" 669 203 click 1
-
-game=$(wait_window "Kids Game")
+# The home-row keys A and S ("ش" and "س").
+game=$(open_falling_game "$menu" 110 144)
 wait_gone "Letter Selection Window"
 focus_window "$game"
 # The intro spells "typing-game" for 4.4 s; then the first disc falls. The keys are typed until the score display
@@ -46,10 +38,5 @@ window_sized 508x204 >/dev/null && fail "the popup is shown again after the game
 wait_window "Harfix Start Menu" 2 >/dev/null
 kill -0 "$APP_PID" || fail "the program ended with the game"
 
-/usr/bin/python3 "$here/close_window.py" "$menu"
-login=$(wait_window Login)
-/usr/bin/python3 "$here/close_window.py" "$login"
-# Not in a command substitution: only this shell can wait for the program.
-wait_exit >"$HARFIX_SCRATCH/exit_code"
-[ "$(cat "$HARFIX_SCRATCH/exit_code")" = 0 ] || fail "the program ended with code $(cat "$HARFIX_SCRATCH/exit_code")"
+quit_from_menu "$menu"
 echo "PASS"
