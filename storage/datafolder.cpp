@@ -4,13 +4,28 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
 constexpr char DataSubFolder[] = "/Marlocq/Harfix";
 constexpr char SettingsFileName[] = "Setting.dB";
 constexpr char UsersFileName[] = "Users.dB";
+
+// The folder holds every user's password hash: each folder made on the way to it is for its owner only, whatever
+// the umask. Folders that exist already are left as they are.
+void makeOwnerOnlyPath(const QString &folder)
+{
+    QStringList missing;
+    for (QDir dir(QDir::cleanPath(folder)); !dir.exists() && !dir.isRoot(); dir.setPath(QFileInfo(dir.path()).path()))
+        missing.prepend(dir.path());
+    for (const QString &path : qAsConst(missing)) {
+        if (!QDir().mkdir(path))
+            return;
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
 }
+} // namespace
 
 QString GetDataFolder(QString &settingsPath, QString &usersPath)
 {
@@ -30,7 +45,7 @@ QString DataFolderFromLocation(const QString &appDataLocation, QString &settings
     if (!QFile::exists(folder)) {
         qDebug().noquote().nospace() << "created a new directory in " << location;
         // A folder that cannot be made shows up when the login window tries to create the databases in it.
-        QDir().mkpath(folder);
+        makeOwnerOnlyPath(folder);
     }
 
     settingsPath = QDir::toNativeSeparators(folder + QLatin1Char('/') + QLatin1String(SettingsFileName));
