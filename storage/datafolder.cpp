@@ -7,10 +7,13 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 namespace {
 constexpr char DataSubFolder[] = "/Marlocq/Harfix";
 constexpr char SettingsFileName[] = "Setting.dB";
 constexpr char UsersFileName[] = "Users.dB";
+constexpr mode_t OwnerOnly = 0700;
 
 // The folder holds every user's password hash: each folder made on the way to it is for its owner only, whatever
 // the umask. Folders that exist already are left as they are.
@@ -20,9 +23,10 @@ void makeOwnerOnlyPath(const QString &folder)
     for (QDir dir(QDir::cleanPath(folder)); !dir.exists() && !dir.isRoot(); dir.setPath(QFileInfo(dir.path()).path()))
         missing.prepend(dir.path());
     for (const QString &path : qAsConst(missing)) {
-        if (!QDir().mkdir(path))
+        // Made no wider than 0700 from the start, then set to exactly 0700 against a umask that takes more away.
+        if (mkdir(QFile::encodeName(path).constData(), OwnerOnly) != 0)
             return;
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        chmod(QFile::encodeName(path).constData(), OwnerOnly);
     }
 }
 } // namespace
