@@ -6,6 +6,7 @@
 #include "storage/dbstuff.h"
 #include "storage/globals.h"
 #include "support/databases.h"
+#include "support/filefaults.h"
 #include "support/modalresponder.h"
 #include "support/storm.h"
 #include "support/testinit.h"
@@ -27,20 +28,6 @@
 namespace {
 const QString DefaultPassword = QStringLiteral(HARFIX_DEFAULT_PASSWORD);
 const QString UsersDbOpenFailure = QStringLiteral("Error|Couldn't open database file  Users database");
-const QString LockedNote = QStringLiteral("The file is locked by another program (database is locked), so nothing was "
-                                          "changed. Please try again when that program has finished.");
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 // Another program holding the users database in a write transaction, as `sqlite3 Users.dB` after
 // `BEGIN EXCLUSIVE` does, until it is let go.
@@ -224,17 +211,18 @@ void tst_BadDatabases::textFileAsUsersDatabaseIsReportedOnceAndLeftAsItIs()
 {
     const QByteArray text = "These are my notes, not a database.\n";
     QVERIFY(writeFile(usersDb, text));
+    const QString damaged = QLatin1Char('\n') + CauseNote::Damaged;
     startLogin();
-    QCOMPARE(boxes(), QStringList{UsersDbOpenFailure});
+    QCOMPARE(boxes(), QStringList{UsersDbOpenFailure + damaged});
     QCOMPARE(users()->count(), 0);
 
     // Logging in and creating a user are refused with the storage class's messages; the file stays as it was.
-    loginIsRefusedAsUnopenable(DefaultPassword);
+    loginIsRefusedAsUnopenable(DefaultPassword, damaged);
     answerAccountDialog(QStringLiteral("sara"), QStringLiteral("pw"), QStringLiteral("pw"));
     button("logincreateuser")->click();
     QCOMPARE(boxes(),
-        QStringList({QStringLiteral("|"), QStringLiteral("Error|Couldn't open users database file."),
-            UsersDbOpenFailure}));
+        QStringList({QStringLiteral("|"), QStringLiteral("Error|Couldn't open users database file.") + damaged,
+            UsersDbOpenFailure + damaged}));
     QCOMPARE(fileBytes(usersDb), text);
 }
 
@@ -311,7 +299,7 @@ void tst_BadDatabases::otherLocationWithoutVersionRowIsRefusedAndNotRemembered()
 
 void tst_BadDatabases::lockedUsersDatabaseIsReportedAsLockedAndLosesNothing()
 {
-    const QString locked = QLatin1Char('\n') + LockedNote;
+    const QString locked = QLatin1Char('\n') + CauseNote::Locked;
     const QStringList kept = allRows(usersDb);
     LockingProcess other;
     QVERIFY(other.lock(usersDb));
@@ -336,22 +324,22 @@ void tst_BadDatabases::changesRefusedByALockAreReportedAsLocked()
     QVERIFY(other.lock(usersDb, "IMMEDIATE"));
     startLogin();
     QCOMPARE(boxes(), QStringList());
-    const QString error = QStringLiteral("Error|") + LockedNote;
+    const QString locked = QLatin1Char('\n') + CauseNote::Locked;
 
     answerAccountDialog(QStringLiteral("sara"), QStringLiteral("pw"), QStringLiteral("pw"));
     button("logincreateuser")->click();
-    QCOMPARE(boxes(), QStringList({QStringLiteral("|"), error}));
+    QCOMPARE(boxes(), QStringList({QStringLiteral("|"), QStringLiteral("Error|The new user was not created.") + locked}));
 
     users()->setCurrentIndex(users()->findText(QStringLiteral("huda")));
     password()->setText(QStringLiteral("secret"));
     answerAccountDialog(QString(), QStringLiteral("new"), QStringLiteral("new"));
     button("loginchangepassword")->click();
-    QCOMPARE(boxes(), QStringList({QStringLiteral("|"), error}));
+    QCOMPARE(boxes(), QStringList({QStringLiteral("|"), QStringLiteral("Error|The password was not changed.") + locked}));
     QCOMPARE(password()->text(), QStringLiteral("secret"));
 
     // Not a "False password": the password was right, the file was locked.
     button("logindeleteuser")->click();
-    QCOMPARE(boxes(), QStringList{error});
+    QCOMPARE(boxes(), QStringList{QStringLiteral("Error|The user was not removed.") + locked});
     QVERIFY(users()->findText(QStringLiteral("huda")) >= 0);
     other.unlock();
     QCOMPARE(allRows(usersDb), kept);
@@ -385,9 +373,10 @@ void tst_BadDatabases::locationWhoseFileGoesDuringTheRunIsReportedAndNotRecreate
 
     // The stick is pulled: logging in and reloading the list report the file, and nothing new appears there.
     QVERIFY(QFile::remove(other));
-    loginIsRefusedAsUnopenable(DefaultPassword);
+    const QString gone = QLatin1Char('\n') + CauseNote::CannotOpen;
+    loginIsRefusedAsUnopenable(DefaultPassword, gone);
     login->on_logindBList_currentIndexChanged(other);
-    QCOMPARE(boxes(), QStringList{UsersDbOpenFailure});
+    QCOMPARE(boxes(), QStringList{UsersDbOpenFailure + gone});
     QCOMPARE(users()->count(), 0);
     QVERIFY(!QFile::exists(other));
 

@@ -6,6 +6,7 @@
 #include "storage/dbstuff.h"
 #include "storage/globals.h"
 #include "support/databases.h"
+#include "support/filefaults.h"
 #include "support/modalresponder.h"
 #include "support/testinit.h"
 
@@ -467,7 +468,8 @@ void tst_Login::enterInThePasswordFieldLogsIn_data()
                                                    "is empty");
     QTest::newRow("database unreachable")
         << DefaultPassword << true
-        << QStringList({"Error|Couldn't open users database file.", "Error|Could not connect to database"});
+        << QStringList({"Error|Couldn't open users database file.\n" + CauseNote::CannotOpen,
+                        "Error|Could not connect to database"});
 }
 
 void tst_Login::enterInThePasswordFieldLogsIn()
