@@ -125,6 +125,17 @@ wait_exit() {
     echo "$rc"
 }
 
+# close_login_and_exit: closes the login window, the program's last one, and fails unless the program then ends
+# with code 0.
+close_login_and_exit() {
+    local login
+    login=$(wait_window Login)
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$login"
+    # Not in a command substitution: only this shell can wait for the program.
+    wait_exit >"$HARFIX_SCRATCH/exit_code"
+    [ "$(cat "$HARFIX_SCRATCH/exit_code")" = 0 ] || fail "the program ended with code $(cat "$HARFIX_SCRATCH/exit_code")"
+}
+
 # sql STATEMENT: runs it on the users database, waiting while the program holds a lock on it.
 sql() { sqlite3 -cmd ".timeout 10000" "$USERS_DB" "$@"; }
 # log_in: logs the default account in with its build-time password in the shown login window and prints the id

@@ -65,9 +65,5 @@ wait_window "Harfix Start Menu" 2 >/dev/null
 kill -0 "$APP_PID" || fail "the program ended with the game"
 
 /usr/bin/python3 "$here/close_window.py" "$menu"
-login=$(wait_window Login)
-/usr/bin/python3 "$here/close_window.py" "$login"
-# Not in a command substitution: only this shell can wait for the program.
-wait_exit >"$HARFIX_SCRATCH/exit_code"
-[ "$(cat "$HARFIX_SCRATCH/exit_code")" = 0 ] || fail "the program ended with code $(cat "$HARFIX_SCRATCH/exit_code")"
+close_login_and_exit
 echo "PASS"

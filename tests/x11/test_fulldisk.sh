@@ -98,8 +98,5 @@ answer_warning "$practice"
 /usr/bin/python3 "$here/close_window.py" "$practice"
 menu=$(wait_window "Harfix Start Menu")
 /usr/bin/python3 "$here/close_window.py" "$menu"
-login=$(wait_window Login)
-/usr/bin/python3 "$here/close_window.py" "$login"
-wait_exit >"$HARFIX_SCRATCH/exit_code"
-[ "$(cat "$HARFIX_SCRATCH/exit_code")" = 0 ] || fail "the program ended with code $(cat "$HARFIX_SCRATCH/exit_code")"
+close_login_and_exit
 echo "PASS"
