@@ -33,7 +33,7 @@ only_window() {
 # it with OK, and checks that nothing follows it.
 answer_warning() {
     local box
-    box=$(wait_for "the warning box" only_window Error "$@")
+    box=$(wait_for "warning box" only_window Error "$@")
     focus_window "$box"
     xdotool key Return
     wait_gone Error
@@ -63,7 +63,7 @@ before=$(every_row)
 
 # Create User, the first button of the lower row: fill its dialog, and press OK.
 xdotool mousemove --window "$login" 145 276 click 1
-dialog=$(wait_for "the account dialog" only_window Harfix "$login")
+dialog=$(wait_for "account dialog" only_window Harfix "$login")
 focus_window "$dialog"
 xdotool type --delay 30 sara
 xdotool key Tab
