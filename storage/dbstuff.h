@@ -12,7 +12,8 @@ class QSqlQueryModel;
 // The one gateway to Users.dB and Setting.dB. Create one with new for a piece of work, call an operation,
 // delete it. Each operation adds the default SQLite connection, opens its file, runs its statements, closes
 // the file and removes the connection again, so no file stays open between operations. A file that cannot
-// be opened (or is not a readable SQLite database) is reported by the operation itself in a message box.
+// be opened (or is not a readable SQLite database) is reported by the operation itself in a message box, with
+// a note naming the cause (locked, full, read-only, I/O error, damaged, cannot open, or SQLite's own words).
 // A QWidget that is never shown.
 class dB_Stuff : public QWidget
 {

@@ -602,11 +602,9 @@ void tst_BadDatabases::causeIsNamedInTheInterfaceLanguage()
     const QString unavailable = fault.apply(FileFault::ReadOnlyFile, usersDb);
     if (!unavailable.isEmpty())
         QSKIP(qPrintable(QStringLiteral("cannot reproduce the cause here: ") + unavailable));
-    boxes();
     answerAccountDialog(QStringLiteral("sara"), QStringLiteral("pw"), QStringLiteral("pw"));
     button("logincreateuser")->click();
     QCOMPARE(boxes(), QStringList({ QStringLiteral("|"), shown }));
-    languages->setCurrentIndex(languages->findText(QStringLiteral("Arabic Typing - English GUI")));
 }
 
 // A users table that cannot be read is "Could not connect to database", never "Wrong login password".
