@@ -155,6 +155,8 @@ void tst_BadDatabases::cleanup()
     if (StartMenuWindow)
         delete StartMenuWindow.data();
     login.reset();
+    // A login window reports its start in the language installed when it is made: the next one starts in English.
+    translate::setLanguage(QStringLiteral("AR_en_US"));
     QCOMPARE(responder->pending(), 0);
     responder.reset();
     QVERIFY(!DbConnectionAdded);
