@@ -454,11 +454,16 @@ void Login::UserAccountDialog(int type)
             QMessageBox::warning(nullptr, tr("Error"), tr("New user name can not be empty"));
             return;
         }
+        const QString previous = ui->logincurrentusers->currentText();
         QPointer<dB_Stuff> db = new dB_Stuff(this);
         db->CreateUserWithMessage(name, dB_Stuff::HashText(password));
         delete db;
         LoadDatabaseLists(2);
-        ui->logincurrentusers->setCurrentIndex(ui->logincurrentusers->findText(name, Qt::MatchFixedString));
+        // A name that did not get in (refused, or the file would not take it) leaves the user selected before.
+        int index = ui->logincurrentusers->findText(name, Qt::MatchFixedString);
+        if (index < 0)
+            index = ui->logincurrentusers->findText(previous, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        ui->logincurrentusers->setCurrentIndex(index);
         ui->loginpassword->clear();
     }
 }

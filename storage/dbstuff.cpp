@@ -24,21 +24,34 @@ constexpr int CannotOpen = 2;
 
 constexpr char NoInfoValue[] = "0";
 
-// SQLite's result codes for a file another connection holds locked.
-constexpr char SqliteBusy[] = "5";
-constexpr char SqliteLocked[] = "6";
+// SQLite's primary result codes that name a cause the user can act on; extended codes carry them in the low byte.
+constexpr int SqliteBusy = 5;
+constexpr int SqliteLocked = 6;
+constexpr int SqliteReadOnly = 8;
+constexpr int SqliteIoError = 10;
+constexpr int SqliteCorrupt = 11;
+constexpr int SqliteFull = 13;
+constexpr int SqliteCannotOpen = 14;
+constexpr int SqliteNotADatabase = 26;
+constexpr int PrimaryCodeMask = 0xff;
 
-bool IsLockError(const QSqlError &error)
+// Bidirectional controls: they reorder what is shown, so "user1" can be made to look like another name.
+constexpr ushort DirectionMarks[]
+    = { 0x200e, 0x200f, 0x202a, 0x202b, 0x202c, 0x202d, 0x202e, 0x2066, 0x2067, 0x2068, 0x2069 };
+
+bool HoldsHiddenCharacter(const QString &name)
 {
-    const QString code = error.nativeErrorCode();
-    return code == QLatin1String(SqliteBusy) || code == QLatin1String(SqliteLocked);
+    return std::any_of(name.cbegin(), name.cend(), [](QChar c) {
+        return c.category() == QChar::Other_Control
+            || std::find(std::begin(DirectionMarks), std::end(DirectionMarks), c.unicode()) != std::end(DirectionMarks);
+    });
 }
 
 QString defaultConnectionName()
 {
     return QLatin1String(QSqlDatabase::defaultConnection);
 }
-}
+} // namespace
 
 dB_Stuff::dB_Stuff(QWidget *parent)
     : QWidget(nullptr)
@@ -91,21 +104,27 @@ void dB_Stuff::DisconnectDb()
 // a readable database is caught here by reading its schema, before any statement could misread it.
 bool dB_Stuff::openFile(const QString &path)
 {
-    m_fileLocked = false;
+    m_fault = Fault::None;
+    m_faultDetail.clear();
+    m_path = path;
     if (DbHandle->isOpen())
         DbHandle->close();
     // SQLite would make a new empty file where the database has gone (a removed stick, a deleted file) and the
     // program would carry on with it as if it were the users' database.
-    if (!QFileInfo(path).isFile())
+    if (!QFileInfo(path).isFile()) {
+        m_fault = Fault::CannotOpen;
         return false;
+    }
     DbHandle->setDatabaseName(path);
-    if (!DbHandle->open())
+    if (!DbHandle->open()) {
+        noteFault(DbHandle->lastError());
         return false;
+    }
     bool readable = false;
     {
         QSqlQuery probe(*DbHandle);
-        readable = probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && probe.next();
-        m_fileLocked = !readable && IsLockError(probe.lastError());
+        probe.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        readable = firstRow(probe);
     }
     if (!readable)
         DbHandle->close();
@@ -117,30 +136,101 @@ bool dB_Stuff::openOrWarn(const QString &path, const QString &failureText)
     ConnectDb();
     if (openFile(path))
         return true;
-    // Another program in the middle of writing the file: say so, since the file itself is sound.
-    QMessageBox::warning(nullptr, tr("Error"), m_fileLocked ? failureText + QLatin1Char('\n') + LockedNote() : failureText);
+    warnWithCause(failureText);
     DisconnectDb();
     return false;
 }
 
-QString dB_Stuff::LockedNote()
+bool dB_Stuff::runStatement(QSqlQuery &statement)
 {
-    return tr("The file is locked by another program (database is locked), so nothing was changed. Please try "
-              "again when that program has finished.");
-}
-
-bool dB_Stuff::runWrite(QSqlQuery &statement)
-{
+    // SQLite reads the schema while preparing: a damaged file already fails there, and exec() would only add
+    // "No query".
+    if (statement.lastError().isValid()) {
+        noteFault(statement.lastError());
+        return false;
+    }
     if (statement.exec())
         return true;
-    m_fileLocked = IsLockError(statement.lastError());
+    noteFault(statement.lastError());
     return false;
 }
 
-void dB_Stuff::warnIfWriteLocked()
+bool dB_Stuff::firstRow(QSqlQuery &query)
 {
-    if (m_fileLocked)
-        QMessageBox::warning(nullptr, tr("Error"), LockedNote());
+    if (!runStatement(query))
+        return false;
+    if (query.next())
+        return true;
+    // A query that ran but broke on a damaged page while stepping.
+    if (query.lastError().isValid())
+        noteFault(query.lastError());
+    return false;
+}
+
+void dB_Stuff::noteFault(const QSqlError &error)
+{
+    m_faultDetail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    switch (error.nativeErrorCode().toInt() & PrimaryCodeMask) {
+    case SqliteBusy:
+    case SqliteLocked:
+        m_fault = Fault::Locked;
+        break;
+    case SqliteFull:
+        m_fault = Fault::Full;
+        break;
+    case SqliteReadOnly:
+        m_fault = Fault::ReadOnly;
+        break;
+    case SqliteIoError:
+        m_fault = Fault::IoError;
+        break;
+    case SqliteCorrupt:
+    case SqliteNotADatabase:
+        m_fault = Fault::Damaged;
+        break;
+    case SqliteCannotOpen:
+        // SQLite cannot make its journal beside a file whose folder is read-only, and says only "unable to open".
+        m_fault = QFileInfo(QFileInfo(m_path).absolutePath()).isWritable() ? Fault::CannotOpen : Fault::ReadOnly;
+        break;
+    default:
+        m_fault = Fault::Other;
+        break;
+    }
+}
+
+QString dB_Stuff::FaultNote() const
+{
+    switch (m_fault) {
+    case Fault::None:
+        return QString();
+    case Fault::Locked:
+        return tr("The file is locked by another program (database is locked), so nothing was changed. Please try "
+                  "again when that program has finished.");
+    case Fault::Full:
+        return tr("The disk or the database is full (database or disk is full), so nothing was changed. Please make "
+                  "room on the disk and try again.");
+    case Fault::ReadOnly:
+        return tr("The file or its folder is read-only (attempt to write a readonly database), so nothing was "
+                  "changed. Please make both writable and try again.");
+    case Fault::IoError:
+        return tr("The disk could not read or write the file (disk I/O error), so nothing was changed. Please check "
+                  "the disk and try again.");
+    case Fault::Damaged:
+        return tr("The file is damaged (database disk image is malformed, or file is not a database), so nothing was "
+                  "changed. Please put back a sound copy of it.");
+    case Fault::CannotOpen:
+        return tr("The file or its folder cannot be opened (unable to open database file), so nothing was changed. "
+                  "Please check that both are there and may be used.");
+    case Fault::Other:
+        break;
+    }
+    return tr("The database refused the statement (%1), so nothing was changed.").arg(m_faultDetail);
+}
+
+void dB_Stuff::warnWithCause(const QString &text) const
+{
+    const QString note = FaultNote();
+    QMessageBox::warning(nullptr, tr("Error"), note.isEmpty() ? text : text + QLatin1Char('\n') + note);
 }
 
 void dB_Stuff::closeAndDisconnect()
@@ -159,11 +249,20 @@ QPointer<QSqlQueryModel> dB_Stuff::GetQueryModel(int type)
 
     const bool settings = type == SettingsModel;
     const QString fileName = settings ? QStringLiteral("Settings database") : QStringLiteral("Users database");
-    if (!openOrWarn(settings ? SettingsDbPath : UsersDbPath, tr("Couldn't open database file  ") + fileName))
+    const QString failure = tr("Couldn't open database file  ") + fileName;
+    if (!openOrWarn(settings ? SettingsDbPath : UsersDbPath, failure))
         return m_queryModel;
 
     QSqlQuery query(*DbHandle);
-    query.exec(settings ? QStringLiteral("SELECT dBpath FROM setting") : QStringLiteral("SELECT username FROM user"));
+    query.prepare(
+        settings ? QStringLiteral("SELECT dBpath FROM setting") : QStringLiteral("SELECT username FROM user"));
+    if (!runStatement(query) && m_fault != Fault::Other) {
+        // A damaged or unreadable file: said at once, and closed, so that nobody repairs tables in it. A missing
+        // table (a plain statement error) is left to the caller's repair.
+        warnWithCause(failure);
+        closeAndDisconnect();
+        return m_queryModel;
+    }
     model->setQuery(query);
     // Read every row now: the caller reads the model after the connection is gone.
     while (model->canFetchMore())
@@ -171,10 +270,16 @@ QPointer<QSqlQueryModel> dB_Stuff::GetQueryModel(int type)
     return m_queryModel;
 }
 
-void dB_Stuff::CreateUser(const QString &userName, const QString &passwordHash, bool quiet)
+bool dB_Stuff::CreateUser(const QString &userName, const QString &passwordHash, bool quiet)
 {
+    if (HoldsHiddenCharacter(userName)) {
+        QMessageBox::warning(nullptr, tr("Error"),
+            tr("A user name may not hold control characters (such as a line break or a tab) or "
+               "hidden text-direction marks. Please type the name again without them."));
+        return false;
+    }
     if (!openOrWarn(UsersDbPath, tr("Couldn't open users database file.")))
-        return;
+        return false;
 
     bool exists = false;
     bool inserted = false;
@@ -182,32 +287,35 @@ void dB_Stuff::CreateUser(const QString &userName, const QString &passwordHash, 
         QSqlQuery query(*DbHandle);
         query.prepare(QStringLiteral("SELECT username FROM user WHERE username = ?"));
         query.addBindValue(userName);
-        exists = query.exec() && query.next();
-        if (!exists) {
+        exists = firstRow(query);
+        if (!exists && m_fault == Fault::None) {
             QSqlQuery insert(*DbHandle);
             insert.prepare(QStringLiteral("INSERT INTO user (username, password) VALUES (?, ?)"));
             insert.addBindValue(userName);
             insert.addBindValue(passwordHash);
-            inserted = runWrite(insert);
+            inserted = runStatement(insert);
         }
     }
     closeAndDisconnect();
-    warnIfWriteLocked();
 
-    if (exists)
+    if (m_fault != Fault::None)
+        warnWithCause(tr("The new user was not created."));
+    else if (exists)
         QMessageBox::warning(nullptr, tr("Error"), tr("Username already exists"));
-    else if (inserted && !quiet)
+    else if (!quiet)
         QMessageBox::information(nullptr, tr("Done"), tr("New username has been created"));
+    return inserted;
 }
 
-void dB_Stuff::CreateUserWithMessage(const QString &userName, const QString &passwordHash)
+bool dB_Stuff::CreateUserWithMessage(const QString &userName, const QString &passwordHash)
 {
-    CreateUser(userName, passwordHash, false);
+    return CreateUser(userName, passwordHash, false);
 }
 
 int dB_Stuff::CheckPassword(const QString &userName, const QString &passwordHash)
 {
-    if (!openOrWarn(UsersDbPath, tr("Couldn't open users database file.")))
+    const QString failure = tr("Couldn't open users database file.");
+    if (!openOrWarn(UsersDbPath, failure))
         return CannotOpen;
 
     bool equal = false;
@@ -215,14 +323,18 @@ int dB_Stuff::CheckPassword(const QString &userName, const QString &passwordHash
         QSqlQuery query(*DbHandle);
         query.prepare(QStringLiteral("SELECT password FROM user WHERE username = ?"));
         query.addBindValue(userName);
-        equal = query.exec() && query.next() && query.value(0).toString() == passwordHash;
+        equal = firstRow(query) && query.value(0).toString() == passwordHash;
     }
     closeAndDisconnect();
+    // Only a query that ran and found no matching row is a wrong password.
+    if (m_fault != Fault::None) {
+        warnWithCause(failure);
+        return CannotOpen;
+    }
     return equal ? Success : Refused;
 }
 
-int dB_Stuff::ChangePassword(const QString &userName, const QString &oldPasswordHash,
-                             const QString &newPasswordHash)
+int dB_Stuff::ChangePassword(const QString &userName, const QString &oldPasswordHash, const QString &newPasswordHash)
 {
     if (!openOrWarn(UsersDbPath, tr("Couldn't open users database file.")))
         return CannotOpen;
@@ -233,11 +345,11 @@ int dB_Stuff::ChangePassword(const QString &userName, const QString &oldPassword
         query.addBindValue(newPasswordHash);
         query.addBindValue(userName);
         query.addBindValue(oldPasswordHash);
-        runWrite(query);
+        runStatement(query);
     }
     closeAndDisconnect();
-    if (m_fileLocked) {
-        warnIfWriteLocked();
+    if (m_fault != Fault::None) {
+        warnWithCause(tr("The password was not changed."));
         return Refused;
     }
     // The result rests on what is stored afterwards, not on whether the update matched a row.
@@ -246,7 +358,8 @@ int dB_Stuff::ChangePassword(const QString &userName, const QString &oldPassword
 
 QString dB_Stuff::GetInfoValue(const QString &parameterName, const QString &dbFilePath)
 {
-    if (!openOrWarn(dbFilePath, tr("Couldn't open the database file.")))
+    const QString failure = tr("Couldn't open the database file.");
+    if (!openOrWarn(dbFilePath, failure))
         return QLatin1String(NoInfoValue);
 
     bool found = false;
@@ -255,12 +368,17 @@ QString dB_Stuff::GetInfoValue(const QString &parameterName, const QString &dbFi
         QSqlQuery query(*DbHandle);
         query.prepare(QStringLiteral("SELECT value FROM info WHERE parameter = ?"));
         query.addBindValue(parameterName);
-        found = query.exec() && query.next();
+        found = firstRow(query);
         if (found)
             value = query.value(0).toString();
     }
     closeAndDisconnect();
 
+    // A missing table reads as a missing row; a file that cannot be read is named for what it is.
+    if (m_fault != Fault::None && m_fault != Fault::Other) {
+        warnWithCause(failure);
+        return QLatin1String(NoInfoValue);
+    }
     if (!found) {
         QMessageBox::warning(nullptr, tr("Error"), tr("database file version does not match"));
         return QLatin1String(NoInfoValue);
@@ -268,39 +386,45 @@ QString dB_Stuff::GetInfoValue(const QString &parameterName, const QString &dbFi
     return value;
 }
 
-void dB_Stuff::AddDbPath(const QString &locationPath, const QString &settingsDbFilePath)
+bool dB_Stuff::AddDbPath(const QString &locationPath, const QString &settingsDbFilePath)
 {
     if (!openOrWarn(settingsDbFilePath, tr("Couldn't open the database file.")))
-        return;
+        return false;
 
+    bool stored = false;
     {
         QSqlQuery query(*DbHandle);
         query.prepare(QStringLiteral("INSERT INTO setting (dBpath) VALUES (?)"));
         query.addBindValue(locationPath);
-        runWrite(query);
+        stored = runStatement(query);
     }
     closeAndDisconnect();
-    warnIfWriteLocked();
+    if (!stored)
+        warnWithCause(tr("The location was not remembered for the next start."));
+    return stored;
 }
 
-void dB_Stuff::AddActivityLog(const QString &topic, const QString &log1, const QString &log2, const QString &log3,
-                              const QString &log4, const QString &log5, const QString &log6)
+bool dB_Stuff::AddActivityLog(const QString &topic, const QString &log1, const QString &log2, const QString &log3,
+    const QString &log4, const QString &log5, const QString &log6)
 {
     if (!openOrWarn(UsersDbPath, tr("Couldn't open users database file.")))
-        return;
+        return false;
 
+    bool stored = false;
     {
         QSqlQuery query(*DbHandle);
         query.prepare(QStringLiteral("INSERT INTO activitylog (username, entrydate, topic, log1, log2, log3, log4, "
                                      "log5, log6) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         query.addBindValue(HashText(CurrentUserName));
         query.addBindValue(QDateTime::currentDateTime().toString(Qt::TextDate));
-        for (const QString *value : {&topic, &log1, &log2, &log3, &log4, &log5, &log6})
+        for (const QString *value : { &topic, &log1, &log2, &log3, &log4, &log5, &log6 })
             query.addBindValue(*value);
-        runWrite(query);
+        stored = runStatement(query);
     }
     closeAndDisconnect();
-    warnIfWriteLocked();
+    if (!stored)
+        warnWithCause(tr("This activity was not saved in the activity log."));
+    return stored;
 }
 
 int dB_Stuff::DeleteUser(const QString &userName, const QString &password)
@@ -310,21 +434,23 @@ int dB_Stuff::DeleteUser(const QString &userName, const QString &password)
 
     const auto countUsers = [this] {
         QSqlQuery query(*DbHandle);
-        return query.exec(QStringLiteral("SELECT count(*) FROM user")) && query.next() ? query.value(0).toInt() : 0;
+        query.prepare(QStringLiteral("SELECT count(*) FROM user"));
+        return firstRow(query) ? query.value(0).toInt() : 0;
     };
     const int before = countUsers();
-    {
+    int after = before;
+    if (m_fault == Fault::None) {
         QSqlQuery query(*DbHandle);
         query.prepare(QStringLiteral("DELETE FROM user WHERE username = ? AND password = ?"));
         query.addBindValue(userName);
         query.addBindValue(HashText(password));
-        runWrite(query);
+        if (runStatement(query))
+            after = countUsers();
     }
-    const int after = countUsers();
     closeAndDisconnect();
-    // A refused write is no wrong password.
-    if (m_fileLocked) {
-        warnIfWriteLocked();
+    // A refused delete is no wrong password.
+    if (m_fault != Fault::None) {
+        warnWithCause(tr("The user was not removed."));
         return Refused;
     }
 

@@ -7,6 +7,7 @@
 #include "storage/globals.h"
 #include "storage/tables.h"
 #include "support/databases.h"
+#include "support/filefaults.h"
 #include "support/modalresponder.h"
 #include "support/storm.h"
 #include "support/testinit.h"
@@ -28,20 +29,6 @@
 namespace {
 const QString DefaultPassword = QStringLiteral(HARFIX_DEFAULT_PASSWORD);
 const QString UsersDbOpenFailure = QStringLiteral("Error|Couldn't open database file  Users database");
-const QString LockedNote = QStringLiteral("The file is locked by another program (database is locked), so nothing was "
-                                          "changed. Please try again when that program has finished.");
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 // Another program holding the users database in a write transaction, as `sqlite3 Users.dB` after
 // `BEGIN EXCLUSIVE` does, until it is let go.
@@ -103,6 +90,14 @@ private slots:
     void locationWhoseFileGoesDuringTheRunIsReportedAndNotRecreated();
     void unusualNamesAndPasswordsWorkThroughTheWindows_data();
     void unusualNamesAndPasswordsWorkThroughTheWindows();
+    void everyRefusedWriteIsReportedWithItsCauseAndLosesNothing_data();
+    void everyRefusedWriteIsReportedWithItsCauseAndLosesNothing();
+    void causeIsNamedInTheInterfaceLanguage_data();
+    void causeIsNamedInTheInterfaceLanguage();
+    void unreadableUsersTableIsNoWrongPassword_data();
+    void unreadableUsersTableIsNoWrongPassword();
+    void namesWithControlOrDirectionCharactersAreRefused_data();
+    void namesWithControlOrDirectionCharactersAreRefused();
 
 private:
     // "title|text" of every box shown since the last call.
@@ -161,6 +156,8 @@ void tst_BadDatabases::cleanup()
     if (StartMenuWindow)
         delete StartMenuWindow.data();
     login.reset();
+    // A login window reports its start in the language installed when it is made: the next one starts in English.
+    translate::setLanguage(QStringLiteral("AR_en_US"));
     QCOMPARE(responder->pending(), 0);
     responder.reset();
     QVERIFY(!DbConnectionAdded);
@@ -225,17 +222,18 @@ void tst_BadDatabases::textFileAsUsersDatabaseIsReportedOnceAndLeftAsItIs()
 {
     const QByteArray text = "These are my notes, not a database.\n";
     QVERIFY(writeFile(usersDb, text));
+    const QString damaged = QLatin1Char('\n') + CauseNote::Damaged;
     startLogin();
-    QCOMPARE(boxes(), QStringList{UsersDbOpenFailure});
+    QCOMPARE(boxes(), QStringList{UsersDbOpenFailure + damaged});
     QCOMPARE(users()->count(), 0);
 
     // Logging in and creating a user are refused with the storage class's messages; the file stays as it was.
-    loginIsRefusedAsUnopenable(DefaultPassword);
+    loginIsRefusedAsUnopenable(DefaultPassword, damaged);
     answerAccountDialog(QStringLiteral("sara"), QStringLiteral("pw"), QStringLiteral("pw"));
     button("logincreateuser")->click();
     QCOMPARE(boxes(),
-        QStringList({QStringLiteral("|"), QStringLiteral("Error|Couldn't open users database file."),
-            UsersDbOpenFailure}));
+        QStringList({QStringLiteral("|"), QStringLiteral("Error|Couldn't open users database file.") + damaged,
+            UsersDbOpenFailure + damaged}));
     QCOMPARE(fileBytes(usersDb), text);
 }
 
@@ -308,7 +306,7 @@ void tst_BadDatabases::otherLocationWithoutVersionRowIsRefusedAndNotRemembered()
 
 void tst_BadDatabases::lockedUsersDatabaseIsReportedAsLockedAndLosesNothing()
 {
-    const QString locked = QLatin1Char('\n') + LockedNote;
+    const QString locked = QLatin1Char('\n') + CauseNote::Locked;
     const QStringList kept = allRows(usersDb);
     LockingProcess other;
     QVERIFY(other.lock(usersDb));
@@ -333,22 +331,22 @@ void tst_BadDatabases::changesRefusedByALockAreReportedAsLocked()
     QVERIFY(other.lock(usersDb, "IMMEDIATE"));
     startLogin();
     QCOMPARE(boxes(), QStringList());
-    const QString error = QStringLiteral("Error|") + LockedNote;
+    const QString locked = QLatin1Char('\n') + CauseNote::Locked;
 
     answerAccountDialog(QStringLiteral("sara"), QStringLiteral("pw"), QStringLiteral("pw"));
     button("logincreateuser")->click();
-    QCOMPARE(boxes(), QStringList({QStringLiteral("|"), error}));
+    QCOMPARE(boxes(), QStringList({QStringLiteral("|"), QStringLiteral("Error|The new user was not created.") + locked}));
 
     users()->setCurrentIndex(users()->findText(QStringLiteral("huda")));
     password()->setText(QStringLiteral("secret"));
     answerAccountDialog(QString(), QStringLiteral("new"), QStringLiteral("new"));
     button("loginchangepassword")->click();
-    QCOMPARE(boxes(), QStringList({QStringLiteral("|"), error}));
+    QCOMPARE(boxes(), QStringList({QStringLiteral("|"), QStringLiteral("Error|The password was not changed.") + locked}));
     QCOMPARE(password()->text(), QStringLiteral("secret"));
 
     // Not a "False password": the password was right, the file was locked.
     button("logindeleteuser")->click();
-    QCOMPARE(boxes(), QStringList{error});
+    QCOMPARE(boxes(), QStringList{QStringLiteral("Error|The user was not removed.") + locked});
     QVERIFY(users()->findText(QStringLiteral("huda")) >= 0);
     other.unlock();
     QCOMPARE(allRows(usersDb), kept);
@@ -382,9 +380,10 @@ void tst_BadDatabases::locationWhoseFileGoesDuringTheRunIsReportedAndNotRecreate
 
     // The stick is pulled: logging in and reloading the list report the file, and nothing new appears there.
     QVERIFY(QFile::remove(other));
-    loginIsRefusedAsUnopenable(DefaultPassword);
+    const QString gone = QLatin1Char('\n') + CauseNote::CannotOpen;
+    loginIsRefusedAsUnopenable(DefaultPassword, gone);
     login->on_logindBList_currentIndexChanged(other);
-    QCOMPARE(boxes(), QStringList{UsersDbOpenFailure});
+    QCOMPARE(boxes(), QStringList{UsersDbOpenFailure + gone});
     QCOMPARE(users()->count(), 0);
     QVERIFY(!QFile::exists(other));
 
@@ -449,6 +448,243 @@ void tst_BadDatabases::unusualNamesAndPasswordsWorkThroughTheWindows()
     for (const QString &row : kept)
         QVERIFY2(after.removeOne(row), qPrintable(row.left(200)));
     QCOMPARE(after.size(), 1); // the activity row written above
+}
+
+namespace {
+// The table's causes: each a mechanism of FileFault, or another program's lock.
+constexpr int LockedByAnotherProgram = -1;
+
+struct Cause
+{
+    const char *name;
+    int mechanism;
+    const QString &note;
+};
+
+const Cause Causes[] = {
+    { "disk full", FileFault::FullFileSystem, CauseNote::Full },
+    { "read-only file", FileFault::ReadOnlyFile, CauseNote::ReadOnly },
+    { "read-only folder", FileFault::ReadOnlyFolder, CauseNote::ReadOnly },
+    { "read-only file system", FileFault::ReadOnlyFileSystem, CauseNote::ReadOnly },
+    { "I/O error", FileFault::IoError, CauseNote::IoError },
+    { "damaged pages", FileFault::DamagedPages, CauseNote::Damaged },
+    { "not a database", FileFault::NotADatabase, CauseNote::Damaged },
+    { "file gone", FileFault::FileGone, CauseNote::CannotOpen },
+    { "locked by another program", LockedByAnotherProgram, CauseNote::Locked },
+};
+
+const char *const WritingOperations[] = { "create user", "change password", "delete user", "activity row", "location" };
+} // namespace
+
+// Every operation that writes, on a file that refuses the write for each cause a user meets: the operation's own
+// message with the cause, no confirmation and no "False password", and every row as it was.
+void tst_BadDatabases::everyRefusedWriteIsReportedWithItsCauseAndLosesNothing_data()
+{
+    QTest::addColumn<int>("mechanism");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("note");
+    for (const Cause &cause : Causes) {
+        for (const char *operation : WritingOperations) {
+            // The window's operations under a lock: changesRefusedByALockAreReportedAsLocked.
+            const bool inWindow = qstrcmp(operation, "activity row") != 0 && qstrcmp(operation, "location") != 0;
+            if (cause.mechanism == LockedByAnotherProgram && inWindow)
+                continue;
+            QTest::addRow("%s, %s", cause.name, operation) << cause.mechanism << operation << cause.note;
+        }
+    }
+}
+
+void tst_BadDatabases::everyRefusedWriteIsReportedWithItsCauseAndLosesNothing()
+{
+    QFETCH(int, mechanism);
+    QFETCH(QString, operation);
+    QFETCH(QString, note);
+    const bool location = operation == QLatin1String("location");
+    const bool inWindow = !location && operation != QLatin1String("activity row");
+    const QString target = location ? settingsDb : usersDb;
+    const QString cause = QLatin1Char('\n') + note;
+    if (inWindow) {
+        startLogin();
+        QCOMPARE(boxes().size(), 0);
+        users()->setCurrentIndex(users()->findText(QStringLiteral("huda")));
+        password()->setText(QStringLiteral("secret"));
+    }
+    const QStringList usersRows = allRows(usersDb);
+    const QStringList settingsRows = allRows(settingsDb);
+
+    FileFault fault;
+    LockingProcess other;
+    if (mechanism == LockedByAnotherProgram) {
+        QVERIFY(other.lock(target, "IMMEDIATE"));
+    } else {
+        const QString unavailable = fault.apply(FileFault::Mechanism(mechanism), target);
+        if (!unavailable.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("cannot reproduce the cause here: ") + unavailable));
+    }
+    const bool opens = mechanism == LockedByAnotherProgram || !FileFault::failsOnOpen(FileFault::Mechanism(mechanism));
+    // Damaged pages let the file open, but not the user table be read.
+    const bool readable = opens && mechanism != FileFault::DamagedPages;
+    const QByteArray faultyBytes = fileBytes(target);
+    const QString usersUnopenable = QStringLiteral("Error|Couldn't open users database file.") + cause;
+
+    if (operation == QLatin1String("create user")) {
+        answerAccountDialog(QStringLiteral("sara"), QStringLiteral("pw"), QStringLiteral("pw"));
+        button("logincreateuser")->click();
+        QStringList expected { QStringLiteral("|"),
+            opens ? QStringLiteral("Error|The new user was not created.") + cause : usersUnopenable };
+        // Reloading the user list meets the same cause.
+        if (!readable)
+            expected << UsersDbOpenFailure + cause;
+        QCOMPARE(boxes(), expected);
+        // The user list keeps the user selected before, so LOGIN goes on as it would have.
+        QCOMPARE(users()->currentText(), readable ? QStringLiteral("huda") : QString());
+    } else if (operation == QLatin1String("change password")) {
+        // The current password is checked first, which a file whose user table cannot be read already fails.
+        if (readable)
+            answerAccountDialog(QString(), QStringLiteral("new"), QStringLiteral("new"));
+        button("loginchangepassword")->click();
+        QCOMPARE(boxes(),
+            readable ? QStringList({ QStringLiteral("|"), QStringLiteral("Error|The password was not changed.") + cause })
+                     : QStringList({ usersUnopenable, QStringLiteral("Error|Could not connect to database") }));
+        QCOMPARE(password()->text(), QStringLiteral("secret"));
+    } else if (operation == QLatin1String("delete user")) {
+        button("logindeleteuser")->click();
+        QCOMPARE(boxes(),
+            QStringList { opens ? QStringLiteral("Error|The user was not removed.") + cause : usersUnopenable });
+        QCOMPARE(users()->currentText(), QStringLiteral("huda"));
+    } else if (operation == QLatin1String("activity row")) {
+        CurrentUserName = QStringLiteral("huda");
+        QVERIFY(!dB_Stuff().AddActivityLog(QStringLiteral("Practise"), QStringLiteral("1"), QStringLiteral("summary"),
+            QStringLiteral("latency"), QStringLiteral("fingers"), QString(), QString()));
+        QCOMPARE(boxes(),
+            QStringList { opens ? QStringLiteral("Error|This activity was not saved in the activity log.") + cause
+                                : usersUnopenable });
+    } else {
+        QVERIFY(!dB_Stuff().AddDbPath(QDir(folder).filePath(QStringLiteral("shared/Users.dB")), settingsDb));
+        QCOMPARE(boxes(),
+            QStringList { (opens ? QStringLiteral("Error|The location was not remembered for the next start.")
+                                 : QStringLiteral("Error|Couldn't open the database file."))
+                + cause });
+    }
+
+    // Nothing changed while the cause was there, and nothing is lost once it has gone.
+    QCOMPARE(fileBytes(target), faultyBytes);
+    if (mechanism == LockedByAnotherProgram)
+        other.unlock();
+    fault.remove();
+    QCOMPARE(readRows(target, QStringLiteral("PRAGMA integrity_check")), QStringList { "ok" });
+    QCOMPARE(allRows(usersDb), usersRows);
+    QCOMPARE(allRows(settingsDb), settingsRows);
+}
+
+void tst_BadDatabases::causeIsNamedInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("english") << "Arabic Typing - English GUI"
+                             << QStringLiteral("Error|The new user was not created.\n") + CauseNote::ReadOnly;
+    const QString arabic = QStringLiteral(
+        "خطأ|لم يُنشأ المستخدم الجديد.\nالملف أو المجلد الذي يحويه للقراءة فقط (attempt to write a readonly "
+        "database)، لذلك لم يتغير شيء. من فضلك اسمح بالكتابة فيهما وحاول مرة أخرى.");
+    QTest::newRow("arabic") << "Arabic Typing - Arabic GUI" << arabic;
+    QTest::newRow("arabic, macintosh") << "Arabic Typing - Arabic GUI-MAC" << arabic;
+}
+
+void tst_BadDatabases::causeIsNamedInTheInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+    startLogin();
+    auto *languages = login->findChild<QComboBox *>(QStringLiteral("langlist"));
+    languages->setCurrentIndex(languages->findText(language));
+    FileFault fault;
+    const QString unavailable = fault.apply(FileFault::ReadOnlyFile, usersDb);
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("cannot reproduce the cause here: ") + unavailable));
+    answerAccountDialog(QStringLiteral("sara"), QStringLiteral("pw"), QStringLiteral("pw"));
+    button("logincreateuser")->click();
+    QCOMPARE(boxes(), QStringList({ QStringLiteral("|"), shown }));
+}
+
+// A users table that cannot be read is "Could not connect to database", never "Wrong login password".
+void tst_BadDatabases::unreadableUsersTableIsNoWrongPassword_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QStringList>("atStart");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("damaged pages") << "damaged pages" << QStringList { UsersDbOpenFailure + "\n" + CauseNote::Damaged }
+                                   << CauseNote::Damaged;
+    const QString noColumn
+        = QStringLiteral("The database refused the statement (no such column: password), so nothing was changed.");
+    // The names list; the check of the default account's password is what fails at start.
+    QTest::newRow("no password column") << "no password column"
+                                        << QStringList { "Error|Couldn't open users database file.\n" + noColumn }
+                                        << noColumn;
+}
+
+void tst_BadDatabases::unreadableUsersTableIsNoWrongPassword()
+{
+    QFETCH(QString, damage);
+    QFETCH(QStringList, atStart);
+    QFETCH(QString, note);
+    FileFault fault;
+    if (damage == QLatin1String("damaged pages"))
+        QCOMPARE(fault.apply(FileFault::DamagedPages, usersDb), QString());
+    else
+        QCOMPARE(readRows(usersDb, QStringLiteral("ALTER TABLE user DROP COLUMN password")), QStringList());
+    const QByteArray bytes = fileBytes(usersDb);
+    startLogin();
+    QCOMPARE(boxes(), atStart);
+
+    if (users()->count() == 0)
+        users()->addItem(QStringLiteral("huda"));
+    users()->setCurrentIndex(users()->findText(QStringLiteral("huda")));
+    loginIsRefusedAsUnopenable(QStringLiteral("secret"), QLatin1Char('\n') + note);
+    QCOMPARE(fileBytes(usersDb), bytes);
+}
+
+void tst_BadDatabases::namesWithControlOrDirectionCharactersAreRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("NUL") << QStringLiteral("sa") + QChar(0) + QStringLiteral("ra") << true;
+    for (const ushort control : { 0x09, 0x0a, 0x0d, 0x1b, 0x7f, 0x85 }) {
+        QTest::addRow("control U+%04X", control)
+            << QStringLiteral("sa") + QChar(control) + QStringLiteral("ra") << true;
+    }
+    for (const ushort mark : { 0x200e, 0x200f, 0x202a, 0x202b, 0x202c, 0x202d, 0x202e, 0x2066, 0x2067, 0x2068, 0x2069 })
+        QTest::addRow("direction mark U+%04X", mark) << QChar(mark) + QStringLiteral("1resu") << true;
+    // Joiners shape Arabic and Persian names and reorder nothing.
+    QTest::newRow("zero-width non-joiner") << QStringLiteral("مي") + QChar(0x200c) + QStringLiteral("رة") << false;
+}
+
+void tst_BadDatabases::namesWithControlOrDirectionCharactersAreRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, refused);
+    // A name of that kind already in the file stays listed and usable.
+    const QString existing = QStringLiteral("old\tname");
+    QVERIFY(readRows(usersDb,
+        QStringLiteral("INSERT INTO user VALUES ('old\tname', '%1')").arg(dB_Stuff::HashText(QStringLiteral("pw"))))
+                .isEmpty());
+    const QStringList kept = allRows(usersDb);
+    startLogin();
+    users()->setCurrentIndex(users()->findText(QStringLiteral("huda")));
+
+    answerAccountDialog(name, QStringLiteral("pw"), QStringLiteral("pw"));
+    button("logincreateuser")->click();
+    if (!refused) {
+        QCOMPARE(boxes(), QStringList({ QStringLiteral("|"), QStringLiteral("Done|New username has been created") }));
+        QCOMPARE(users()->currentText(), name);
+        return;
+    }
+    QCOMPARE(boxes(),
+        QStringList({ QStringLiteral("|"),
+            QStringLiteral("Error|A user name may not hold control characters (such as a line break or a tab) or "
+                           "hidden text-direction marks. Please type the name again without them.") }));
+    QCOMPARE(users()->currentText(), QStringLiteral("huda"));
+    QCOMPARE(allRows(usersDb), kept);
+    QVERIFY(logInAs(existing, QStringLiteral("pw")));
 }
 
 QTEST_MAIN(tst_BadDatabases)

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 QStringList capturedDebugLines;
 
@@ -40,6 +42,8 @@ private slots:
     void emptyLocationFallsBackToTheHomeFolder();
     void missingParentFoldersAreCreatedInOneCall();
     void pathsUseNativeSeparatorsWithoutTrailingOne();
+    void createdFoldersAreOwnerOnlyWhateverTheUmask_data();
+    void createdFoldersAreOwnerOnlyWhateverTheUmask();
 };
 
 void tst_DataFolder::folderIsNestedInTheApplicationDataLocationAndCreatedOnce()
@@ -105,6 +109,46 @@ void tst_DataFolder::pathsUseNativeSeparatorsWithoutTrailingOne()
     QVERIFY(!folder.endsWith(QDir::separator()));
     QCOMPARE(settings, folder + QDir::separator() + QStringLiteral("Setting.dB"));
     QCOMPARE(users, folder + QDir::separator() + QStringLiteral("Users.dB"));
+}
+
+void tst_DataFolder::createdFoldersAreOwnerOnlyWhateverTheUmask_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::newRow("000") << 0000;
+    QTest::newRow("022") << 0022;
+    QTest::newRow("277, not even writable for the owner") << 0277;
+}
+
+namespace {
+int modeOf(const QString &path)
+{
+    struct stat info;
+    return stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+}
+
+// The data folder holds the password hashes: every folder made on the way is 0700, one that was there stays.
+void tst_DataFolder::createdFoldersAreOwnerOnlyWhateverTheUmask()
+{
+    QFETCH(int, mask);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString existing = scratch.path() + QStringLiteral("/share");
+    QVERIFY(QDir().mkdir(existing));
+    QVERIFY(chmod(QFile::encodeName(existing).constData(), 0755) == 0);
+
+    const mode_t previous = umask(mode_t(mask));
+    QString settings, users;
+    const QString folder = DataFolderFromLocation(existing + QStringLiteral("/Velmarc/Harfix"), settings, users);
+    umask(previous);
+
+    QCOMPARE(modeOf(existing), 0755);
+    QString created = existing;
+    for (const char *name : {"Velmarc", "Harfix", "Marlocq", "Harfix"}) {
+        created += QLatin1Char('/') + QLatin1String(name);
+        QCOMPARE(modeOf(created), 0700);
+    }
+    QCOMPARE(created, folder);
 }
 
 QTEST_GUILESS_MAIN(tst_DataFolder)

@@ -2,6 +2,7 @@
 #include "storage/dbstuff.h"
 #include "storage/globals.h"
 #include "support/databases.h"
+#include "support/filefaults.h"
 #include "support/modalresponder.h"
 #include "support/testinit.h"
 
@@ -409,7 +410,8 @@ void tst_dB_Stuff::fileThatIsNotADatabaseIsReportedLikeOneThatCannotBeOpened()
     QCOMPARE(op.run(db, path), QStringLiteral("0"));
     QVERIFY(!DbConnectionAdded);
     delete db;
-    verifyBoxes({warning(op.text)});
+    const bool damaged = kind == QLatin1String("text file") || kind == QLatin1String("broken database");
+    verifyBoxes({warning(op.text + QLatin1Char('\n') + (damaged ? CauseNote::Damaged : CauseNote::CannotOpen))});
 
     if (!content.isEmpty()) {
         QFile file(path);
@@ -431,13 +433,16 @@ void tst_dB_Stuff::emptyFileReadsAsAnEmptyDatabase()
     UsersDbPath = m_dir->filePath(QStringLiteral("empty.dB"));
     QVERIFY(QFile(UsersDbPath).open(QIODevice::WriteOnly));
     auto *db = new dB_Stuff;
-    QCOMPARE(db->CheckPassword(QStringLiteral("user1"), DefaultHash), 1);
+    // Without a user table the check cannot run: that is no wrong password.
+    QCOMPARE(db->CheckPassword(QStringLiteral("user1"), DefaultHash), 2);
     QPointer<QSqlQueryModel> users = db->GetQueryModel(2);
     db->DisconnectDb();
     QCOMPARE(users->rowCount(), 0);
     delete users;
     QCOMPARE(db->GetInfoValue(QStringLiteral("version"), UsersDbPath), QStringLiteral("0"));
-    verifyBoxes({warning("database file version does not match")});
+    verifyBoxes({warning("Couldn't open users database file.\nThe database refused the statement (no such table: "
+                         "user), so nothing was changed."),
+                 warning("database file version does not match")});
     delete db;
     QCOMPARE(QFileInfo(UsersDbPath).size(), 0);
 }

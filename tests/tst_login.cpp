@@ -8,6 +8,7 @@
 #include "storage/globals.h"
 #include "storage/tables.h"
 #include "support/databases.h"
+#include "support/filefaults.h"
 #include "support/modalresponder.h"
 #include "support/testinit.h"
 
@@ -506,7 +507,8 @@ void tst_Login::enterInThePasswordFieldLogsIn_data()
                                                    "is empty");
     QTest::newRow("database unreachable")
         << DefaultPassword << true
-        << QStringList({"Error|Couldn't open users database file.", "Error|Could not connect to database"});
+        << QStringList({"Error|Couldn't open users database file.\n" + CauseNote::CannotOpen,
+                        "Error|Could not connect to database"});
 }
 
 void tst_Login::enterInThePasswordFieldLogsIn()

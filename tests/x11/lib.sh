@@ -163,6 +163,18 @@ box_beside() {
     return 1
 }
 
+# close_login_and_exit: closes the login window, the program's last one, and fails unless the program then ends
+# with code 0.
+close_login_and_exit() {
+    local login
+    # Found by its size, which is the same in every interface language.
+    login=$(wait_for "the login window" window_sized 690x365)
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$login"
+    # Not in a command substitution: only this shell can wait for the program.
+    wait_exit >"$HARFIX_SCRATCH/exit_code"
+    [ "$(cat "$HARFIX_SCRATCH/exit_code")" = 0 ] || fail "the program ended with code $(cat "$HARFIX_SCRATCH/exit_code")"
+}
+
 # sql STATEMENT: runs it on the users database, waiting while the program holds a lock on it.
 sql() { sqlite3 -cmd ".timeout 10000" "$USERS_DB" "$@"; }
 # log_in: logs the default account in with its build-time password in the shown login window and prints the id
@@ -254,11 +266,6 @@ open_falling_game() {
 # unless the program then ends with code 0. Not in a command substitution: only the test's shell can wait for the
 # program.
 quit_from_menu() {
-    local login rc
     /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$1"
-    login=$(wait_for "the login window" window_sized 690x365)
-    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$login"
-    wait_exit >"$HARFIX_SCRATCH/exit_code"
-    rc=$(cat "$HARFIX_SCRATCH/exit_code")
-    [ "$rc" = 0 ] || fail "the program ended with code $rc"
+    close_login_and_exit
 }

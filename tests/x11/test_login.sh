@@ -28,9 +28,5 @@ echo "$geometry" | grep -q "Geometry: 656x114" || fail "start menu client area n
 
 /usr/bin/python3 "$here/close_window.py" "$menu"
 wait_gone "Harfix Start Menu"
-login=$(wait_window Login)
-/usr/bin/python3 "$here/close_window.py" "$login"
-# Not in a command substitution: only this shell can wait for the program.
-wait_exit >"$HARFIX_SCRATCH/exit_code"
-[ "$(cat "$HARFIX_SCRATCH/exit_code")" = 0 ] || fail "the program ended with code $(cat "$HARFIX_SCRATCH/exit_code")"
+close_login_and_exit
 echo "PASS"

@@ -183,11 +183,7 @@ play "$POPUP_SPACE" "Form"
 
 /usr/bin/python3 "$here/close_window.py" "$menu"
 wait_gone "$MENU_TITLE"
-login=$(wait_window Login)
-/usr/bin/python3 "$here/close_window.py" "$login"
-# Not in a command substitution: only this shell can wait for the program.
-wait_exit >"$HARFIX_SCRATCH/exit_code"
-[ "$(cat "$HARFIX_SCRATCH/exit_code")" = 0 ] || fail "the program ended with code $(cat "$HARFIX_SCRATCH/exit_code")"
+close_login_and_exit
 
 # Her rows, keyed by the hash of her name; nothing for user1, who only logged in.
 rows=$(sql "select topic || ' ' || log1 from activitylog where username = '$(md5 "$NAME")' order by rowid")

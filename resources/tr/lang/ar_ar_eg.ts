@@ -15,6 +15,18 @@
     <message><source>Username removed successfully</source><translation>تم حذف اسم المستخدم بنجاح</translation></message>
     <message><source>False password</source><translation>كلمة المرور خاطئة</translation></message>
     <message><source>The file is locked by another program (database is locked), so nothing was changed. Please try again when that program has finished.</source><translation>الملف مقفل من قِبل برنامج آخر (database is locked)، لذلك لم يتغير شيء. من فضلك حاول مرة أخرى بعد أن ينتهي ذلك البرنامج.</translation></message>
+    <message><source>The disk or the database is full (database or disk is full), so nothing was changed. Please make room on the disk and try again.</source><translation>القرص أو قاعدة البيانات ممتلئ (database or disk is full)، لذلك لم يتغير شيء. من فضلك أفرغ مساحة على القرص وحاول مرة أخرى.</translation></message>
+    <message><source>The file or its folder is read-only (attempt to write a readonly database), so nothing was changed. Please make both writable and try again.</source><translation>الملف أو المجلد الذي يحويه للقراءة فقط (attempt to write a readonly database)، لذلك لم يتغير شيء. من فضلك اسمح بالكتابة فيهما وحاول مرة أخرى.</translation></message>
+    <message><source>The disk could not read or write the file (disk I/O error), so nothing was changed. Please check the disk and try again.</source><translation>تعذّرت على القرص قراءة الملف أو الكتابة فيه (disk I/O error)، لذلك لم يتغير شيء. من فضلك افحص القرص وحاول مرة أخرى.</translation></message>
+    <message><source>The file is damaged (database disk image is malformed, or file is not a database), so nothing was changed. Please put back a sound copy of it.</source><translation>الملف تالف (database disk image is malformed, or file is not a database)، لذلك لم يتغير شيء. من فضلك ضع مكانه نسخة سليمة منه.</translation></message>
+    <message><source>The file or its folder cannot be opened (unable to open database file), so nothing was changed. Please check that both are there and may be used.</source><translation>تعذّر فتح الملف أو المجلد الذي يحويه (unable to open database file)، لذلك لم يتغير شيء. من فضلك تأكد من وجودهما ومن السماح باستخدامهما.</translation></message>
+    <message><source>The database refused the statement (%1), so nothing was changed.</source><translation>رفضت قاعدة البيانات الأمر (%1)، لذلك لم يتغير شيء.</translation></message>
+    <message><source>The new user was not created.</source><translation>لم يُنشأ المستخدم الجديد.</translation></message>
+    <message><source>The password was not changed.</source><translation>لم تتغير كلمة المرور.</translation></message>
+    <message><source>The user was not removed.</source><translation>لم يُحذف المستخدم.</translation></message>
+    <message><source>This activity was not saved in the activity log.</source><translation>لم يُحفظ هذا النشاط في سجل النشاط.</translation></message>
+    <message><source>The location was not remembered for the next start.</source><translation>لم يُحفظ هذا الموقع للتشغيل القادم.</translation></message>
+    <message><source>A user name may not hold control characters (such as a line break or a tab) or hidden text-direction marks. Please type the name again without them.</source><translation>لا يجوز أن يحتوي اسم المستخدم على محارف تحكم (مثل سطر جديد أو مسافة جدولة) أو علامات اتجاه نص مخفية. من فضلك اكتب الاسم مرة أخرى بدونها.</translation></message>
 </context>
 <context>
     <name>Login</name>

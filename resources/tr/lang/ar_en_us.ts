@@ -15,6 +15,18 @@
     <message><source>Username removed successfully</source><translation></translation></message>
     <message><source>False password</source><translation></translation></message>
     <message><source>The file is locked by another program (database is locked), so nothing was changed. Please try again when that program has finished.</source><translation></translation></message>
+    <message><source>The disk or the database is full (database or disk is full), so nothing was changed. Please make room on the disk and try again.</source><translation></translation></message>
+    <message><source>The file or its folder is read-only (attempt to write a readonly database), so nothing was changed. Please make both writable and try again.</source><translation></translation></message>
+    <message><source>The disk could not read or write the file (disk I/O error), so nothing was changed. Please check the disk and try again.</source><translation></translation></message>
+    <message><source>The file is damaged (database disk image is malformed, or file is not a database), so nothing was changed. Please put back a sound copy of it.</source><translation></translation></message>
+    <message><source>The file or its folder cannot be opened (unable to open database file), so nothing was changed. Please check that both are there and may be used.</source><translation></translation></message>
+    <message><source>The database refused the statement (%1), so nothing was changed.</source><translation></translation></message>
+    <message><source>The new user was not created.</source><translation></translation></message>
+    <message><source>The password was not changed.</source><translation></translation></message>
+    <message><source>The user was not removed.</source><translation></translation></message>
+    <message><source>This activity was not saved in the activity log.</source><translation></translation></message>
+    <message><source>The location was not remembered for the next start.</source><translation></translation></message>
+    <message><source>A user name may not hold control characters (such as a line break or a tab) or hidden text-direction marks. Please type the name again without them.</source><translation></translation></message>
 </context>
 <context>
     <name>Login</name>
