@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Start-up time of Harfix: from process start to the login window first shown, next to a bare Qt window.
 
-Usage: bench/startup.py path/to/harfix path/to/bare_window [runs]
-(bench/startup.sh builds the bare window and calls this.) Both programs run on one private Xvfb server, in
+Usage: bench/startup.py build/harfix build/bare_window [runs]
+(bare_window is built with -DHARFIX_BENCHMARKS=ON.) Both programs run on one private Xvfb server, in
 alternation, each from a private HOME whose data folder was made by a first run, so the usual start is timed.
 The time is taken from just before the process is started to the X MapNotify of the window with the title.
 Prints the median of each and their ratio.

@@ -7,6 +7,7 @@ packages=(
     libqt5sql5-sqlite libqt5multimedia5-plugins gstreamer1.0-plugins-good
     fonts-noto-core
     xvfb xdotool sqlite3 x11-utils
+    libx11-dev libxtst-dev libxdamage-dev
 )
 missing=()
 for p in "${packages[@]}"; do
