@@ -16,6 +16,7 @@
 #include <QLCDNumber>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -112,6 +113,7 @@ private slots:
     void keysWithoutTheLetterConsumeItAsWrong_data();
     void keysWithoutTheLetterConsumeItAsWrong();
     void spaceReachesTheWindowOnReleaseWhileTheEditorHasFocus();
+    void keysOnTheEditorAreHandledOnceAndSpaceKeepsTheTextInPlace();
     void lastLetterStopsAndAsksToTrainAgain_data();
     void lastLetterStopsAndAsksToTrainAgain();
     void startAfterTheEndAsksAgainInsteadOfIndexingPastIt();
@@ -466,6 +468,29 @@ void tst_practising::spaceReachesTheWindowOnReleaseWhileTheEditorHasFocus()
     tapKey(editor, KeySpace, QStringLiteral(" "), Qt::Key_Space);
     QCOMPARE(window->CurrentColumn, 3);
     QCOMPARE(window->LetterHighlighter->WrongColumns, QList<int>({ 2 }));
+}
+
+void tst_practising::keysOnTheEditorAreHandledOnceAndSpaceKeepsTheTextInPlace()
+{
+    // A text longer than the editor, so that a page down would move it.
+    m_texts.texts.insert(sourceOf(1), documentOf(QVector<QString>(30, QStringLiteral("ب ت ن")).toList()));
+    practising *window = newWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *editor = window->findChild<QTextBrowser *>(QStringLiteral("editor"));
+    button(window, "start_Btn_")->click();
+    QVERIFY(window->EditorScrollBar->maximum() > 0);
+
+    tapKey(editor, KeyBa, QStringLiteral("ب"));
+    QCOMPARE(window->CurrentColumn, 1);
+    QCOMPARE(window->LetterHighlighter->CorrectColumns.size(), 1);
+
+    pressKey(editor, KeySpace, QStringLiteral(" "), Qt::Key_Space);
+    QCOMPARE(window->EditorScrollBar->value(), 0);
+    QCOMPARE(window->CurrentColumn, 1);
+    releaseKey(editor, KeySpace, QStringLiteral(" "), Qt::Key_Space);
+    QCOMPARE(window->CurrentColumn, 2);
+    QCOMPARE(window->EditorScrollBar->value(), 0);
 }
 
 void tst_practising::lastLetterStopsAndAsksToTrainAgain_data()

@@ -145,6 +145,7 @@ practising::practising(bool practiceMode, int number, int limit, QWidget *parent
     ui->stop_Btn->setEnabled(false);
 
     EditorScrollBar = ui->editor->verticalScrollBar();
+    ui->editor->installEventFilter(this);
     ui->editor->viewport()->installEventFilter(this);
     ui->editor->setFocus(Qt::OtherFocusReason);
 }
@@ -541,6 +542,11 @@ bool practising::eventFilter(QObject *watched, QEvent *event)
         event->accept();
         return true;
     }
+    // The read-only editor takes a Space press as "page down", a scroll that the release (which the window acts on)
+    // scrolls back at once: the press is taken here instead, and the text stays where it is. Other keys go on to
+    // the window as before.
+    if (watched == ui->editor)
+        return event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space;
     if (watched == ui->editor->viewport())
         event->accept();
     if (event->type() == QEvent::ShortcutOverride) {
