@@ -40,6 +40,7 @@ private slots:
     void removingOrClearingDoesNotRedraw();
     void linesCountOnlyNonEmptyBlocks();
     void aMarkRedrawsEveryLineWhoseMarksChanged();
+    void heldMarksAreDrawnTogetherAtTheRelease();
     void pendingMarksAreWrongPlusCurrent();
 };
 
@@ -159,6 +160,27 @@ void tst_Highlighter::aMarkRedrawsEveryLineWhoseMarksChanged()
     highlighter.AddCorrectMark(1, 1);
     QCOMPARE(foregroundAt(document, 2, 1), HighlightCorrectFore);
     QVERIFY(!foregroundAt(document, 1, 0).isValid());
+}
+
+void tst_Highlighter::heldMarksAreDrawnTogetherAtTheRelease()
+{
+    QTextDocument document(QStringLiteral("abcdef"));
+    Highlighter highlighter(&document);
+    highlighter.AddCurrentMark(0, 0);
+    highlighter.HoldRedraws();
+    highlighter.AddCorrectMark(0, 0);
+    highlighter.AddCurrentMark(0, 1);
+    QCOMPARE(highlighter.CorrectColumns, QList<int>({ 0 }));
+    QCOMPARE(foregroundAt(document, 0, 0), HighlightCurrentFore);
+    QVERIFY(!foregroundAt(document, 0, 1).isValid());
+
+    highlighter.ReleaseRedraws();
+    QCOMPARE(foregroundAt(document, 0, 0), HighlightCorrectFore);
+    QCOMPARE(foregroundAt(document, 0, 1), HighlightCurrentFore);
+    // Nothing held, nothing to draw: a second release changes nothing; later marks are drawn at once again.
+    highlighter.ReleaseRedraws();
+    highlighter.AddWrongMark(0, 2);
+    QCOMPARE(foregroundAt(document, 0, 2), HighlightWrongFore);
 }
 
 void tst_Highlighter::pendingMarksAreWrongPlusCurrent()

@@ -73,7 +73,21 @@ void Highlighter::AddMark(QList<int> &columns, QList<int> &lines, int line, int 
     lines.append(line);
     if (!ChangedLines.contains(line))
         ChangedLines.append(line);
-    Redraw();
+    RedrawDue = true;
+    if (!RedrawsHeld)
+        Redraw();
+}
+
+void Highlighter::HoldRedraws()
+{
+    RedrawsHeld = true;
+}
+
+void Highlighter::ReleaseRedraws()
+{
+    RedrawsHeld = false;
+    if (RedrawDue)
+        Redraw();
 }
 
 void Highlighter::Redraw()
@@ -94,6 +108,7 @@ void Highlighter::Redraw()
         BlockCounter = LineBlocks.size();
     }
     ChangedLines.clear();
+    RedrawDue = false;
     Redrawing = false;
 }
 

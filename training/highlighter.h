@@ -27,6 +27,9 @@ public:
     void ClearMarks();
     // Wrong marks plus current marks.
     int PendingMarkCount() const;
+    // While held, added marks are kept and drawn together at the release: one redraw for the marks of one key.
+    void HoldRedraws();
+    void ReleaseRedraws();
 
     QList<int> WrongColumns;
     QList<int> WrongLines;
@@ -50,6 +53,8 @@ private:
     QList<int> ChangedLines;
     bool WholeRedrawDue = true;
     bool Redrawing = false;
+    bool RedrawsHeld = false;
+    bool RedrawDue = false;
     bool RedrawingLines = false;
     QVector<int> LineBlocks;
     QVector<int> BlockLines;

@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTime>
 #include <QTextCursor>
@@ -425,6 +426,13 @@ void practising::keyPressEvent(QKeyEvent *event)
         return;
     }
 
+    // The marks of this key are drawn together once it is handled (all three kinds are bold, so the cursor moves
+    // over the same layout meanwhile), and before the question at the end of the text.
+    LetterHighlighter->HoldRedraws();
+    const auto drawMarks = qScopeGuard([this] {
+        if (LetterHighlighter)
+            LetterHighlighter->ReleaseRedraws();
+    });
     const QString typed = TypedKeyFromScanCode(Set1ScanCode(event));
     const QStringList expected = LetterLines.at(CurrentLine);
     const int lastLine = LetterLines.size() - 1;
@@ -492,10 +500,12 @@ void practising::keyPressEvent(QKeyEvent *event)
     }
     if (EditorScrollBar->value() != EditorScrollBar->maximum())
         EditorScrollBar->setValue(EditorScrollBar->maximum());
-    if (CurrentColumn >= expected.size())
+    if (CurrentColumn >= expected.size()) {
+        LetterHighlighter->ReleaseRedraws();
         FinishText();
-    else
+    } else {
         MarkCurrent(CurrentLine, CurrentColumn);
+    }
 }
 
 void practising::MoveEditorCursorToNextLetter()
