@@ -131,7 +131,8 @@ GamespaceWindow::GamespaceWindow(QStringList keys, QWidget *parent)
     scene->addLine(-400, 300, 400, 300, edgePen);
 
     ui->graphicsView->setCacheMode(QGraphicsView::CacheBackground);
-    ui->graphicsView->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    // Only what moved is repainted; the items ask for the parts they draw beyond their bounds themselves.
+    ui->graphicsView->setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     ui->graphicsView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->graphicsView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->graphicsView->setBackgroundBrush(QPixmap(QStringLiteral(":/spacegame/images/gamemedia/FIELD.png")));
