@@ -21,9 +21,12 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <QTimer>
 
 bool ListsLoaded = false;
@@ -208,32 +211,59 @@ void Login::ShowDefaultAccountHint()
 
 bool Login::ExtractDatabase(const QString &resourcePath, const QString &targetPath)
 {
-    // Without a copy of the template the folder cannot take the file; that is reported once, by the caller.
-    if (!QFile::copy(resourcePath, targetPath) && !QFile::exists(targetPath))
-        return false;
-    // The users database holds password hashes: only its owner may read or replace them.
-    QFile::setPermissions(targetPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // The tables and rows go into a scratch copy of the template in one transaction, with nothing synced; the
+    // finished file is then put in place in one step and synced once, so that a first start costs one sync per
+    // database and a crash leaves either no file or a whole one.
+    QTemporaryDir scratch;
+    const QString workPath = scratch.path() + QStringLiteral("/new.dB");
+    {
+        // Written by hand: QFile::copy syncs its copy.
+        QFile source(resourcePath);
+        QFile work(workPath);
+        if (!scratch.isValid() || !source.open(QIODevice::ReadOnly) || !work.open(QIODevice::WriteOnly)
+            || work.write(source.readAll()) != source.size())
+            return QFile::exists(targetPath);
+    }
 
     QPointer<dB_Stuff> db = new dB_Stuff(this);
     db->ConnectDb();
-    db->DbHandle->setDatabaseName(targetPath);
+    db->DbHandle->setDatabaseName(workPath);
     if (!db->DbHandle->open()) {
         QMessageBox::warning(nullptr, tr("Error"), tr("Couldn't open database file.") + targetPath);
         db->DisconnectDb();
         delete db;
         return false;
     }
+    QSqlQuery(*db->DbHandle).exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    QSqlQuery(*db->DbHandle).exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+    db->DbHandle->transaction();
 
     if (targetPath.contains(QLatin1String("Users.dB"))) {
         CreateUsersTables();
-        db->DbHandle->close();
-        db->DisconnectDb();
-        db->CreateUser(DefaultAccount, dB_Stuff::HashText(QLatin1String(DefaultPassword)), true);
+        // The default account of a new file, as creating it through the storage class would add it.
+        InsertInto(QStringLiteral("user"), {QStringLiteral("username"), QStringLiteral("password")},
+                   {DefaultAccount, dB_Stuff::HashText(QLatin1String(DefaultPassword))});
     } else if (targetPath.contains(QLatin1String("Setting.dB"))) {
         CreateSettingsTables();
     }
+    db->DbHandle->commit();
+    db->DbHandle->close();
     db->DisconnectDb();
     delete db;
+
+    QFile work(workPath);
+    if (!work.open(QIODevice::ReadOnly))
+        return QFile::exists(targetPath);
+    // Without a file in the data folder the folder cannot take it; that is reported once, by the caller.
+    QSaveFile target(targetPath);
+    if (!target.open(QIODevice::WriteOnly))
+        return QFile::exists(targetPath);
+    // The users database holds password hashes: only its owner may read or replace them.
+    target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    target.write(work.readAll());
+    if (!target.commit())
+        return QFile::exists(targetPath);
+    QFile::setPermissions(targetPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;
 }
 

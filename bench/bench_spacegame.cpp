@@ -1,9 +1,9 @@
 // Cost of one advance tick of the keys-in-space game with the repaint it causes, for a scene of 200 letter
 // balls: the game's own window, view and items, driven tick by tick on the offscreen platform (software
 // raster). Run: build/bench_spacegame [ticks]
+#include "bench/gamebench.h"
 #include "games/gamespaceitemletter.h"
 #include "games/gamespacewindow.h"
-#include "keyboard/keyboardmap.h"
 #include "keyboard/scancode.h"
 
 #include <QApplication>
@@ -12,7 +12,6 @@
 #include <QGraphicsView>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTranslator>
 #include <QVector>
 #include <algorithm>
 #include <cstdio>
@@ -49,20 +48,11 @@ int main(int argc, char **argv)
     QTemporaryDir scratch;
     qputenv("XDG_DATA_HOME", scratch.path().toLocal8Bit());
     QApplication app(argc, argv);
-    Q_INIT_RESOURCE(harfix);
-    QCoreApplication::setOrganizationName(QStringLiteral("Velmarc"));
-    QCoreApplication::setApplicationName(QStringLiteral("Harfix"));
+    SetUpGameBenchmark();
     const int ticks = argc > 1 ? qMax(1, atoi(argv[1])) : DefaultTicks;
 
-    // The captions of the Arabic PC layout, as after a login; 200 of them give one wave of 200 balls.
-    QTranslator translator;
-    if (translator.load(QStringLiteral(":/tr/lang/ar_en_us.qm")))
-        QCoreApplication::installTranslator(&translator);
-    KeyBoardMap map(false, nullptr);
-    QStringList keys;
-    for (int k = 0; k < BallCount; ++k)
-        keys.append(map.CaptionFromScanCode(ScanCode::Q + k % 10));
-    GamespaceWindow game(keys);
+    // The captions of the upper letter row, as after a login; 200 of them give one wave of 200 balls.
+    GamespaceWindow game(LayoutCaptions(ScanCode::Q, 10, BallCount));
     for (QTimer *timer : game.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
         timer->stop();
     game.show();

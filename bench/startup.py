@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """Start-up time of Harfix: from process start to the login window first shown, next to a bare Qt window.
 
-Usage: bench/startup.py path/to/harfix path/to/bare_window [runs]
-(bench/startup.sh builds the bare window and calls this.) Both programs run on one private Xvfb server, in
-alternation, each from a private HOME whose data folder was made by a first run, so the usual start is timed.
+Usage: bench/startup.py build/harfix build/bare_window [runs]
+(bare_window is built with -DHARFIX_BENCHMARKS=ON.) All starts run on one private Xvfb server, in
+alternation: a first start from a new private HOME (the databases are created), a usual start from a HOME whose
+data folder a first run made, and the yardstick window.
 The time is taken from just before the process is started to the X MapNotify of the window with the title.
-Prints the median of each and their ratio.
+Prints the median of each and the ratios.
 """
 import ctypes
 import os
@@ -82,6 +83,13 @@ def time_to_window(x, display, command, env, title, limit=30.0):
     return shown
 
 
+def private_env(display, home):
+    os.makedirs(home, mode=0o700)
+    return dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", HOME=home,
+                XDG_DATA_HOME=os.path.join(home, "data"), XDG_CONFIG_HOME=os.path.join(home, "config"),
+                XDG_CACHE_HOME=os.path.join(home, "cache"), XDG_RUNTIME_DIR=home)
+
+
 def main():
     if len(sys.argv) < 3:
         raise SystemExit(__doc__)
@@ -92,26 +100,28 @@ def main():
     x = xlib()
     try:
         display = x.XOpenDisplay(name.encode())
-        env = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb", HOME=scratch,
-                   XDG_DATA_HOME=os.path.join(scratch, "data"), XDG_CONFIG_HOME=os.path.join(scratch, "config"),
-                   XDG_CACHE_HOME=os.path.join(scratch, "cache"), XDG_RUNTIME_DIR=scratch)
-        os.chmod(scratch, 0o700)
-        first_start = time_to_window(x, display, [harfix], env, b"Login")
-        time_to_window(x, display, [bare], env, b"Bare")
-        harfix_times, bare_times = [], []
-        for _ in range(runs):
-            harfix_times.append(time_to_window(x, display, [harfix], env, b"Login"))
-            bare_times.append(time_to_window(x, display, [bare], env, b"Bare"))
+        warm_env = private_env(name, os.path.join(scratch, "warm"))
+        time_to_window(x, display, [harfix], warm_env, b"Login")
+        time_to_window(x, display, [bare], warm_env, b"Bare")
+        first_times, harfix_times, bare_times = [], [], []
+        for run in range(runs):
+            # A first start (a new private HOME, so the databases are created), a usual start and the yardstick.
+            first_env = private_env(name, os.path.join(scratch, "first%d" % run))
+            first_times.append(time_to_window(x, display, [harfix], first_env, b"Login"))
+            harfix_times.append(time_to_window(x, display, [harfix], warm_env, b"Login"))
+            bare_times.append(time_to_window(x, display, [bare], warm_env, b"Bare"))
         x.XCloseDisplay(display)
     finally:
         server.terminate()
         server.wait()
         shutil.rmtree(scratch, ignore_errors=True)
-    h, b = statistics.median(harfix_times), statistics.median(bare_times)
-    print("first start (databases created): %.1f ms" % (first_start * 1000))
-    print("harfix login window, median of %d: %.1f ms" % (runs, h * 1000))
-    print("bare Qt window,      median of %d: %.1f ms" % (runs, b * 1000))
-    print("ratio: %.2f (goal: at most 1.3)" % (h / b))
+    f, h, b = (statistics.median(t) for t in (first_times, harfix_times, bare_times))
+    print("medians of %d interleaved runs:" % runs)
+    print("first start (databases created): %.1f ms" % (f * 1000))
+    print("harfix login window:             %.1f ms" % (h * 1000))
+    print("bare Qt window (yardstick):      %.1f ms" % (b * 1000))
+    print("first start / usual start: %.2f (goal: at most 1.2)" % (f / h))
+    print("harfix / yardstick:        %.2f (goal: at most 1.5)" % (h / b))
 
 
 if __name__ == "__main__":

@@ -30,6 +30,8 @@ constexpr int ExplosionLastFrame = 9;
 constexpr qreal BallSize = 64;
 constexpr qreal ObjectSize = 16;
 constexpr qreal ExplosionSize = 100;
+// Where the target mark is drawn: 12 pixels above and left of the ball.
+const QRectF MarkArea(-12, -12, BallSize, BallSize);
 
 // Every item paints on every tick; loading the frame images from the resources each time would cost far more
 // than drawing them, so they stay in the pixmap cache under their resource path.
@@ -148,7 +150,9 @@ void gamespaceitemletter::advance(int phase)
     if (!phase)
         return;
 
+    UpdateMarkArea();
     setPos(mapToParent(0, -m_speed));
+    UpdateMarkArea();
 
     if ((m_kind == SmallObject || m_kind == SecondObject) && m_frameClock.elapsed() > FramePeriodMs) {
         const int last = m_kind == SmallObject ? SmallObjectLastFrame : SecondObjectLastFrame;
@@ -208,6 +212,7 @@ void gamespaceitemletter::paintLetterBall(QPainter *painter)
             m_blinkClock.start();
             ++m_blinkCount;
             if (m_blinkCount >= BlinkLimit) {
+                UpdateMarkArea();
                 m_greenCircle = false;
                 m_blinkCount = 0;
                 emit SignalGreenCircleStop();
@@ -215,7 +220,7 @@ void gamespaceitemletter::paintLetterBall(QPainter *painter)
         }
         const QString aim = m_aimToggle ? QStringLiteral(":/spacegame/images/greencircle/aim_a.jpg")
                                         : QStringLiteral(":/spacegame/images/greencircle/aim_b.jpg");
-        painter->drawTiledPixmap(QRectF(-12, -12, BallSize, BallSize), cachedPixmap(aim), QPointF(0, 0));
+        painter->drawTiledPixmap(MarkArea, cachedPixmap(aim), QPointF(0, 0));
     }
 
     // The ball itself looks the same on every paint, so it is drawn once into a picture that every paint
@@ -334,16 +339,25 @@ int gamespaceitemletter::type() const
 
 void gamespaceitemletter::TurnAway()
 {
+    UpdateMarkArea();
     setRotation(rotation() + 180 + GameRandom() % 40);
     const qreal w = boundingRect().width();
     const QPointF ahead = mapToParent(-w, -(w + 2));
     if (scene() && scene()->sceneRect().contains(ahead))
         setPos(ahead);
+    UpdateMarkArea();
+}
+
+void gamespaceitemletter::UpdateMarkArea() const
+{
+    if (m_greenCircle && scene())
+        scene()->update(mapRectToScene(MarkArea));
 }
 
 void gamespaceitemletter::StartGreenCircle()
 {
     m_greenCircle = true;
+    UpdateMarkArea();
     emit SignalGreenCircleStart();
     m_blinkClock.start();
 }
@@ -355,6 +369,7 @@ bool gamespaceitemletter::IsGreenCircleActive() const
 
 void gamespaceitemletter::Hit()
 {
+    UpdateMarkArea();
     prepareGeometryChange();
     m_frame = 0;
     m_kind = Explosion;

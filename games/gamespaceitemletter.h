@@ -49,6 +49,9 @@ private:
     void paintExplosion(QPainter *painter);
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     bool TouchesAnotherItem() const;
+    // The target mark reaches beyond the bounding rectangle; its place on the scene is repainted where it was and
+    // where it goes, so that the view need repaint no more than what moved.
+    void UpdateMarkArea() const;
     bool Collides(const QGraphicsItem *other) const;
     // The four corners of the bounding rectangle on the scene, kept until the item moves, turns or changes kind.
     const QPolygonF &SceneCorners() const;

@@ -86,7 +86,9 @@ GamespaceWindow::GamespaceWindow(QStringList keys, QWidget *parent)
     scene->addLine(-400, 300, 400, 300, edgePen);
 
     ui->graphicsView->setCacheMode(QGraphicsView::CacheBackground);
-    ui->graphicsView->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    // Only what moved is repainted (the items ask for the parts they draw beyond their bounds themselves); for
+    // many items at once, one rectangle around them all is cheaper than their many small ones.
+    ui->graphicsView->setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     ui->graphicsView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->graphicsView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->graphicsView->setBackgroundBrush(QPixmap(QStringLiteral(":/spacegame/images/gamemedia/FIELD.png")));

@@ -3,6 +3,8 @@
 
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QScreen>
 #include <QStyleOptionGraphicsItem>
 #include <QImage>
 #include <QPainter>
@@ -49,6 +51,23 @@ QImage paintScene(QGraphicsScene &scene)
     return image;
 }
 
+// Pixels of two pictures of one size that differ by more than a shade in some colour.
+int clearlyDifferentPixels(const QImage &a, const QImage &b)
+{
+    constexpr int Shade = 32;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            if (qAbs(p.red() - q.red()) > Shade || qAbs(p.green() - q.green()) > Shade
+                || qAbs(p.blue() - q.blue()) > Shade)
+                ++count;
+        }
+    }
+    return count;
+}
+
 } // namespace
 
 class tst_GamespaceItemLetter : public QObject
@@ -70,6 +89,7 @@ private slots:
     void edgeLineTurnsTheItemAndJumpsOnlyInsideTheScene();
     void markBlinksOncePerPaintAndEndsAtTheEleventhStep();
     void markIsDrawnUnderTheBall();
+    void aViewRepaintingOnlyWhatMovedKeepsNoTraceOfTheMark();
     void hitTurnsTheBallIntoAnExplosionAndEndsItsMark();
     void explosionShowsTenFramesThenAsksForRemovalOnEveryPaint();
 
@@ -294,6 +314,55 @@ void tst_GamespaceItemLetter::markIsDrawnUnderTheBall()
     QVERIFY2(ring.green() > 2 * ring.red() && ring.green() > 60, qPrintable(ring.name()));
     QCOMPARE(plain.pixelColor(ringTop), QColor(Qt::black));
     QCOMPARE(marked.pixelColor(40, 40), plain.pixelColor(40, 40));
+}
+
+void tst_GamespaceItemLetter::aViewRepaintingOnlyWhatMovedKeepsNoTraceOfTheMark()
+{
+    // One ball alone, so no turn inside a paint moves it between what is shown and a whole repaint.
+    QGraphicsScene scene(0, 0, 400, 300);
+    auto *ball = new gamespaceitemletter(10, 1, QStringLiteral("a"), 0);
+    scene.addItem(ball);
+    ball->setRotation(90);
+    ball->setPos(100, 150);
+    QGraphicsView view(&scene);
+    view.setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    view.setBackgroundBrush(Qt::black);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setFixedSize(402, 302);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    // What the view shows, without painting it anew.
+    auto shown = [&] {
+        const QPoint at = view.viewport()->mapTo(&view, QPoint());
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(view.winId(), at.x(), at.y(), view.viewport()->width(), view.viewport()->height())
+            .toImage();
+    };
+
+    // What a whole repaint of the view shows; the screen must already show that, but for the soft edge of the mark's
+    // picture, which comes out a shade apart where a repaint clips it.
+    auto repainted = [&] {
+        view.viewport()->repaint();
+        return shown();
+    };
+
+    ball->StartGreenCircle();
+    for (int tick = 0; tick < 8; ++tick) {
+        scene.advance();
+        if (tick == 3)
+            ball->TurnAway();
+        QCoreApplication::processEvents();
+    }
+    const QImage moved = shown();
+    QCOMPARE(clearlyDifferentPixels(moved, repainted()), 0);
+    // The mark ends with the hit; the explosion is left out, as it steps on at every paint.
+    ball->Hit();
+    scene.removeItem(ball);
+    QCoreApplication::processEvents();
+    const QImage gone = shown();
+    QCOMPARE(clearlyDifferentPixels(gone, repainted()), 0);
+    delete ball;
 }
 
 void tst_GamespaceItemLetter::hitTurnsTheBallIntoAnExplosionAndEndsItsMark()

@@ -39,6 +39,8 @@ private slots:
     void aMarkOfAnotherKindReplacesTheOneAtItsPosition();
     void removingOrClearingDoesNotRedraw();
     void linesCountOnlyNonEmptyBlocks();
+    void aMarkRedrawsEveryLineWhoseMarksChanged();
+    void heldMarksAreDrawnTogetherAtTheRelease();
     void pendingMarksAreWrongPlusCurrent();
 };
 
@@ -132,6 +134,53 @@ void tst_Highlighter::linesCountOnlyNonEmptyBlocks()
     QCOMPARE(highlighter.BlockCounter, 3);
     QCOMPARE(foregroundAt(document, 1, 2), HighlightCurrentFore);
     QCOMPARE(foregroundAt(document, 2, 1), HighlightWrongFore);
+}
+
+void tst_Highlighter::aMarkRedrawsEveryLineWhoseMarksChanged()
+{
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("abc\n\ndef\nghi"));
+    Highlighter highlighter(&document);
+    highlighter.AddCorrectMark(0, 0);
+    highlighter.AddCurrentMark(0, 1);
+    highlighter.AddWrongMark(2, 2);
+
+    // Moving the current mark to the next line, as Enter does: the old one goes, the marks of other lines stay.
+    highlighter.RemoveMark(0, 1);
+    highlighter.AddCurrentMark(1, 0);
+    QVERIFY(!foregroundAt(document, 0, 1).isValid());
+    QCOMPARE(foregroundAt(document, 0, 0), HighlightCorrectFore);
+    QCOMPARE(foregroundAt(document, 2, 0), HighlightCurrentFore);
+    QCOMPARE(foregroundAt(document, 3, 2), HighlightWrongFore);
+    QCOMPARE(highlighter.BlockCounter, 3);
+
+    // A new text: the next mark counts its lines anew.
+    document.setPlainText(QStringLiteral("\nxyz\nuvw"));
+    highlighter.ClearMarks();
+    highlighter.AddCorrectMark(1, 1);
+    QCOMPARE(foregroundAt(document, 2, 1), HighlightCorrectFore);
+    QVERIFY(!foregroundAt(document, 1, 0).isValid());
+}
+
+void tst_Highlighter::heldMarksAreDrawnTogetherAtTheRelease()
+{
+    QTextDocument document(QStringLiteral("abcdef"));
+    Highlighter highlighter(&document);
+    highlighter.AddCurrentMark(0, 0);
+    highlighter.HoldRedraws();
+    highlighter.AddCorrectMark(0, 0);
+    highlighter.AddCurrentMark(0, 1);
+    QCOMPARE(highlighter.CorrectColumns, QList<int>({ 0 }));
+    QCOMPARE(foregroundAt(document, 0, 0), HighlightCurrentFore);
+    QVERIFY(!foregroundAt(document, 0, 1).isValid());
+
+    highlighter.ReleaseRedraws();
+    QCOMPARE(foregroundAt(document, 0, 0), HighlightCorrectFore);
+    QCOMPARE(foregroundAt(document, 0, 1), HighlightCurrentFore);
+    // Nothing held, nothing to draw: a second release changes nothing; later marks are drawn at once again.
+    highlighter.ReleaseRedraws();
+    highlighter.AddWrongMark(0, 2);
+    QCOMPARE(foregroundAt(document, 0, 2), HighlightWrongFore);
 }
 
 void tst_Highlighter::pendingMarksAreWrongPlusCurrent()

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -120,6 +121,7 @@ private slots:
     void keysWithoutTheLetterConsumeItAsWrong_data();
     void keysWithoutTheLetterConsumeItAsWrong();
     void spaceReachesTheWindowOnReleaseWhileTheEditorHasFocus();
+    void keysOnTheEditorAreHandledOnceAndSpaceKeepsTheTextInPlace();
     void lastLetterStopsAndAsksToTrainAgain_data();
     void lastLetterStopsAndAsksToTrainAgain();
     void startAfterTheEndBeginsTheTextAgain();
@@ -574,6 +576,29 @@ void tst_practising::spaceReachesTheWindowOnReleaseWhileTheEditorHasFocus()
     tapKey(editor, KeySpace, QStringLiteral(" "), Qt::Key_Space);
     QCOMPARE(window->CurrentColumn, 3);
     QCOMPARE(window->LetterHighlighter->WrongColumns, QList<int>({ 2 }));
+}
+
+void tst_practising::keysOnTheEditorAreHandledOnceAndSpaceKeepsTheTextInPlace()
+{
+    // A text longer than the editor, so that a page down would move it.
+    m_texts.texts.insert(sourceOf(1), documentOf(QVector<QString>(30, QStringLiteral("ب ت ن")).toList()));
+    practising *window = newWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *editor = window->findChild<QTextBrowser *>(QStringLiteral("editor"));
+    button(window, "start_Btn_")->click();
+    QVERIFY(window->EditorScrollBar->maximum() > 0);
+
+    tapKey(editor, KeyBa, QStringLiteral("ب"));
+    QCOMPARE(window->CurrentColumn, 1);
+    QCOMPARE(window->LetterHighlighter->CorrectColumns.size(), 1);
+
+    pressKey(editor, KeySpace, QStringLiteral(" "), Qt::Key_Space);
+    QCOMPARE(window->EditorScrollBar->value(), 0);
+    QCOMPARE(window->CurrentColumn, 1);
+    releaseKey(editor, KeySpace, QStringLiteral(" "), Qt::Key_Space);
+    QCOMPARE(window->CurrentColumn, 2);
+    QCOMPARE(window->EditorScrollBar->value(), 0);
 }
 
 void tst_practising::lastLetterStopsAndAsksToTrainAgain_data()

@@ -9,6 +9,7 @@ packages=(
     fonts-noto-core qttranslations5-l10n
     xvfb xdotool sqlite3 x11-utils
     python3-pil lame clang-format
+    libx11-dev libxtst-dev libxdamage-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextDocument>
 
@@ -18,16 +19,17 @@ QTextCharFormat MarkFormat(const QColor &fore, const QColor &back)
     return format;
 }
 
-// Removes the entry of the pair that sits at (line, column), if any.
-void RemoveFromPair(QList<int> &columns, QList<int> &lines, int line, int column)
+// Removes the entry of the pair that sits at (line, column), if any; whether there was one.
+bool RemoveFromPair(QList<int> &columns, QList<int> &lines, int line, int column)
 {
     for (int i = 0; i < columns.size(); ++i) {
         if (columns.at(i) == column && lines.at(i) == line) {
             columns.removeAt(i);
             lines.removeAt(i);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 } // namespace
@@ -41,6 +43,11 @@ Highlighter::Highlighter(QTextDocument *document)
     , CorrectFore(HighlightCorrectFore)
     , CorrectBack(HighlightCorrectBack)
 {
+    // A changed text (not the formats that a redraw sets) counts its lines anew at the next redraw.
+    connect(document, &QTextDocument::contentsChange, this, [this] {
+        if (!Redrawing)
+            WholeRedrawDue = true;
+    });
 }
 
 void Highlighter::AddCorrectMark(int line, int column)
@@ -64,18 +71,74 @@ void Highlighter::AddMark(QList<int> &columns, QList<int> &lines, int line, int 
     RemoveMark(line, column);
     columns.append(column);
     lines.append(line);
-    rehighlight();
+    if (!ChangedLines.contains(line))
+        ChangedLines.append(line);
+    RedrawDue = true;
+    if (!RedrawsHeld)
+        Redraw();
+}
+
+void Highlighter::HoldRedraws()
+{
+    RedrawsHeld = true;
+}
+
+void Highlighter::ReleaseRedraws()
+{
+    RedrawsHeld = false;
+    if (RedrawDue)
+        Redraw();
+}
+
+void Highlighter::Redraw()
+{
+    Redrawing = true;
+    if (WholeRedrawDue) {
+        rehighlight();
+        IndexLines();
+        WholeRedrawDue = false;
+    } else {
+        // Each changed line's block alone; Qt goes on to the next block by itself where a block state changed.
+        RedrawingLines = true;
+        for (const int line : qAsConst(ChangedLines)) {
+            if (line >= 0 && line < LineBlocks.size())
+                rehighlightBlock(document()->findBlockByNumber(LineBlocks.at(line)));
+        }
+        RedrawingLines = false;
+        BlockCounter = LineBlocks.size();
+    }
+    ChangedLines.clear();
+    RedrawDue = false;
+    Redrawing = false;
+}
+
+void Highlighter::IndexLines()
+{
+    LineBlocks.clear();
+    BlockLines.clear();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (block.text().isEmpty()) {
+            BlockLines.append(-1);
+        } else {
+            BlockLines.append(LineBlocks.size());
+            LineBlocks.append(block.blockNumber());
+        }
+    }
 }
 
 void Highlighter::RemoveMark(int line, int column)
 {
-    RemoveFromPair(WrongColumns, WrongLines, line, column);
-    RemoveFromPair(CurrentColumns, CurrentLines, line, column);
-    RemoveFromPair(CorrectColumns, CorrectLines, line, column);
+    const bool removed = RemoveFromPair(WrongColumns, WrongLines, line, column)
+        | RemoveFromPair(CurrentColumns, CurrentLines, line, column)
+        | RemoveFromPair(CorrectColumns, CorrectLines, line, column);
+    if (removed && !ChangedLines.contains(line))
+        ChangedLines.append(line);
 }
 
 void Highlighter::ClearMarks()
 {
+    WholeRedrawDue = true;
+    ChangedLines.clear();
     WrongColumns.clear();
     WrongLines.clear();
     CurrentColumns.clear();
@@ -93,7 +156,16 @@ void Highlighter::highlightBlock(const QString &text)
 {
     if (text.isEmpty())
         return;
-    const int line = BlockCounter;
+    if (RedrawingLines) {
+        ApplyMarks(BlockLines.value(currentBlock().blockNumber(), -1));
+        return;
+    }
+    ApplyMarks(BlockCounter);
+    ++BlockCounter;
+}
+
+void Highlighter::ApplyMarks(int line)
+{
     const QTextCharFormat wrong = MarkFormat(WrongFore, WrongBack);
     const QTextCharFormat correct = MarkFormat(CorrectFore, CorrectBack);
     const QTextCharFormat current = MarkFormat(CurrentFore, CurrentBack);
@@ -112,5 +184,4 @@ void Highlighter::highlightBlock(const QString &text)
             setCurrentBlockState(0);
         }
     }
-    ++BlockCounter;
 }

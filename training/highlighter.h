@@ -3,11 +3,14 @@
 #include <QColor>
 #include <QList>
 #include <QSyntaxHighlighter>
+#include <QVector>
 
 class QTextDocument;
 
 // Colours single letters of the practice text: correct, wrong and the letter expected next. A mark is a
-// (line, display column) pair; lines are counted over the non-empty blocks of the document.
+// (line, display column) pair; lines are counted over the non-empty blocks of the document. Adding a mark redraws
+// the whole document when it is new to the highlighter (first mark, a new text, after ClearMarks); otherwise only
+// the lines whose marks changed, which shows the same as a whole redraw.
 class Highlighter : public QSyntaxHighlighter
 {
     Q_OBJECT
@@ -24,6 +27,9 @@ public:
     void ClearMarks();
     // Wrong marks plus current marks.
     int PendingMarkCount() const;
+    // While held, added marks are kept and drawn together at the release: one redraw for the marks of one key.
+    void HoldRedraws();
+    void ReleaseRedraws();
 
     QList<int> WrongColumns;
     QList<int> WrongLines;
@@ -38,6 +44,20 @@ protected:
 
 private:
     void AddMark(QList<int> &columns, QList<int> &lines, int line, int column);
+    void Redraw();
+    void ApplyMarks(int line);
+    // Block number of every line, and line of every block (-1 for an empty block), as of the last whole redraw.
+    void IndexLines();
+
+    // Lines whose marks changed since the last redraw.
+    QList<int> ChangedLines;
+    bool WholeRedrawDue = true;
+    bool Redrawing = false;
+    bool RedrawsHeld = false;
+    bool RedrawDue = false;
+    bool RedrawingLines = false;
+    QVector<int> LineBlocks;
+    QVector<int> BlockLines;
 
     QColor CurrentFore;
     QColor CurrentBack;

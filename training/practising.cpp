@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTime>
 #include <QTextCursor>
@@ -146,6 +147,7 @@ practising::practising(bool practiceMode, int number, int limit, QWidget *parent
     ui->stop_Btn->setEnabled(false);
 
     EditorScrollBar = ui->editor->verticalScrollBar();
+    ui->editor->installEventFilter(this);
     ui->editor->viewport()->installEventFilter(this);
     ui->editor->setFocus(Qt::OtherFocusReason);
 }
@@ -432,6 +434,13 @@ void practising::keyPressEvent(QKeyEvent *event)
     if (PositionPastEnd())
         return;
 
+    // The marks of this key are drawn together once it is handled (all three kinds are bold, so the cursor moves
+    // over the same layout meanwhile), and before the question at the end of the text.
+    LetterHighlighter->HoldRedraws();
+    const auto drawMarks = qScopeGuard([this] {
+        if (LetterHighlighter)
+            LetterHighlighter->ReleaseRedraws();
+    });
     const QString typed = TypedKeyFromScanCode(Set1ScanCode(event));
     const QStringList expected = LetterLines.at(CurrentLine);
     const int lastLine = LetterLines.size() - 1;
@@ -499,10 +508,12 @@ void practising::keyPressEvent(QKeyEvent *event)
     }
     if (EditorScrollBar->value() != EditorScrollBar->maximum())
         EditorScrollBar->setValue(EditorScrollBar->maximum());
-    if (CurrentColumn >= expected.size())
+    if (CurrentColumn >= expected.size()) {
+        LetterHighlighter->ReleaseRedraws();
         FinishText();
-    else
+    } else {
         MarkCurrent(CurrentLine, CurrentColumn);
+    }
 }
 
 void practising::MoveEditorCursorToNextLetter()
@@ -542,6 +553,11 @@ bool practising::eventFilter(QObject *watched, QEvent *event)
         event->accept();
         return true;
     }
+    // The read-only editor takes a Space press as "page down", a scroll that the release (which the window acts on)
+    // scrolls back at once: the press is taken here instead, and the text stays where it is. Other keys go on to
+    // the window as before.
+    if (watched == ui->editor)
+        return event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space;
     if (watched == ui->editor->viewport())
         event->accept();
     if (event->type() == QEvent::ShortcutOverride) {

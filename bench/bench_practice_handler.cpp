@@ -1,5 +1,8 @@
-// Times the practice window's key handler from a key press until its marks are applied, on text 9 (the longest
-// shipped text) typed letter by letter without a mistake, so every earlier letter carries a mark.
+// In-process figure, not what the user sees: the time of the practice window's key handler alone (the synchronous
+// sendEvent of each press, with no event loop, layout or paint between presses), on text 9 typed letter by letter
+// without a mistake, so every earlier letter carries a mark. bench_keylatency measures the press to the pixels.
+// Run: build/bench_practice_handler [passes] (offscreen unless QT_QPA_PLATFORM says otherwise; the per-letter
+// debug lines are switched off so that terminal output is not timed).
 #include "keyboard/keyboardmap.h"
 #include "keyboard/scancode.h"
 #include "training/practising.h"
@@ -23,6 +26,9 @@ constexpr int XKeycodeOffset = 8;
 
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "default.debug=false");
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(harfix);
     const int passes = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
@@ -66,7 +72,7 @@ int main(int argc, char **argv)
     }
     std::sort(samples.begin(), samples.end());
     const auto at = [&](double share) { return samples[std::min(samples.size() - 1, size_t(share * samples.size()))]; };
-    std::printf("key presses: %zu\nmedian: %.3f ms\np99: %.3f ms\nmax: %.3f ms\n", samples.size(), at(0.5), at(0.99),
+    std::printf("in-process key handler, presses: %zu\nmedian: %.3f ms\np99: %.3f ms\nmax: %.3f ms\n", samples.size(), at(0.5), at(0.99),
                 samples.back());
     return 0;
 }
