@@ -15,7 +15,7 @@ namespace {
 QString WantedFileName;
 constexpr int FirstHiddenColumn = 1;
 constexpr int LastHiddenColumn = 4;
-}
+} // namespace
 
 Browse::Browse(const QString &fileName, const QString &rootPath, QWidget *parent)
     : QDialog(parent)
@@ -76,5 +76,6 @@ void Browse::on_dirview_clicked(const QModelIndex &index)
 
 void Browse::ok_pushbutton_clicked()
 {
-    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { close(); }, Qt::QueuedConnection);
 }

@@ -17,7 +17,7 @@ constexpr int MenuWidth = 656;
 constexpr int MenuHeight = 114;
 constexpr int PopupLeftOfGamesButton = 163;
 constexpr int PopupAboveMenuBottom = 22;
-}
+} // namespace
 
 HarfixMain::HarfixMain(QWidget *parent)
     : QWidget(parent)
@@ -36,8 +36,8 @@ HarfixMain::~HarfixMain()
 
 QPoint HarfixMain::GamesPopupPosition() const
 {
-    return QPoint(pos().x() + ui->games->pos().x() - PopupLeftOfGamesButton,
-                  pos().y() + height() - PopupAboveMenuBottom);
+    return QPoint(
+        pos().x() + ui->games->pos().x() - PopupLeftOfGamesButton, pos().y() + height() - PopupAboveMenuBottom);
 }
 
 void HarfixMain::showme()
@@ -49,8 +49,8 @@ void HarfixMain::on_lessons_clicked()
 {
     auto *lessons = new Lessons(nullptr);
     LessonsWindow = lessons;
-    lessons->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, lessons->size(),
-                                             QGuiApplication::primaryScreen()->availableGeometry()));
+    lessons->setGeometry(QStyle::alignedRect(
+        Qt::LeftToRight, Qt::AlignCenter, lessons->size(), QGuiApplication::primaryScreen()->availableGeometry()));
     lessons->show();
     hide();
 }

@@ -49,16 +49,19 @@ struct RepairFailure
 };
 
 constexpr RepairFailure RepairFailures[] = {
-    {"activitylog",
-     QT_TRANSLATE_NOOP("Login", "Couldn't create activity log table in users database, please check and restart the "
-                                "program ")},
-    {"setting",
-     QT_TRANSLATE_NOOP("Login",
-                       "Couldn't create Setting table in users database, please check and restart the program ")},
-    {"info",
-     QT_TRANSLATE_NOOP("Login", "Couldn't create INFO table in users database, please check and restart the program ")},
-    {"user",
-     QT_TRANSLATE_NOOP("Login", "Couldn't create USER table in users database, please check and restart the program ")},
+    { "activitylog",
+        QT_TRANSLATE_NOOP("Login",
+            "Couldn't create activity log table in users database, please check and restart the "
+            "program ") },
+    { "setting",
+        QT_TRANSLATE_NOOP(
+            "Login", "Couldn't create Setting table in users database, please check and restart the program ") },
+    { "info",
+        QT_TRANSLATE_NOOP(
+            "Login", "Couldn't create INFO table in users database, please check and restart the program ") },
+    { "user",
+        QT_TRANSLATE_NOOP(
+            "Login", "Couldn't create USER table in users database, please check and restart the program ") },
 };
 
 const char *RepairFailureText(const char *table)
@@ -97,7 +100,7 @@ QStringList ColumnValues(QSqlQueryModel *model, const QString &column)
         values.append(model->record(row).value(column).toString());
     return values;
 }
-}
+} // namespace
 
 Login::Login(int noLanguageFill, QWidget *parent)
     : QWidget(parent)
@@ -140,8 +143,7 @@ Login::Login(int noLanguageFill, QWidget *parent)
 
     if (!QFile::exists(SettingsDbPath) && !ExtractDatabase(TemplatePath, SettingsDbPath)) {
         QMessageBox box;
-        box.setText(
-            tr("Setting file does not exist in program folder and extraction failed, please reinstall"));
+        box.setText(tr("Setting file does not exist in program folder and extraction failed, please reinstall"));
         box.exec();
         qApp->setProperty("Error", QStringLiteral("Setting file does not exist"));
         CloseLater();
@@ -198,8 +200,8 @@ void Login::ShowDefaultAccountHint()
     hint->setFont(hintFont);
     hint->setStyleSheet(QStringLiteral("color: red; background-color: yellow"));
     hint->setText(QStringLiteral("Default password for User1 is ") + QLatin1String(DefaultPassword)
-                  + QStringLiteral(" and to avoid this hint change the password or delete User1 and create another "
-                                   "one with different name. This hint stays 10 sec"));
+        + QStringLiteral(" and to avoid this hint change the password or delete User1 and create another "
+                         "one with different name. This hint stays 10 sec"));
     hint->show();
 
     auto *timer = new QTimer(this);
@@ -241,8 +243,8 @@ bool Login::ExtractDatabase(const QString &resourcePath, const QString &targetPa
     if (targetPath.contains(QLatin1String("Users.dB"))) {
         CreateUsersTables();
         // The default account of a new file, as creating it through the storage class would add it.
-        InsertInto(QStringLiteral("user"), {QStringLiteral("username"), QStringLiteral("password")},
-                   {DefaultAccount, dB_Stuff::HashText(QLatin1String(DefaultPassword))});
+        InsertInto(QStringLiteral("user"), { QStringLiteral("username"), QStringLiteral("password") },
+            { DefaultAccount, dB_Stuff::HashText(QLatin1String(DefaultPassword)) });
     } else if (targetPath.contains(QLatin1String("Setting.dB"))) {
         CreateSettingsTables();
     }
@@ -314,7 +316,8 @@ void Login::FillLanguageList()
 
 void Login::CloseLater()
 {
-    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { close(); }, Qt::QueuedConnection);
 }
 
 void Login::on_langlist_currentIndexChanged(const QString &text)
@@ -356,8 +359,8 @@ void Login::on_langlist_currentIndexChanged(const QString &text)
 bool Login::CheckLoginPassword()
 {
     if (ui->loginpassword->text().isEmpty()) {
-        QMessageBox::warning(nullptr, tr("Current password"),
-                             tr("Your current password in the password field is empty"));
+        QMessageBox::warning(
+            nullptr, tr("Current password"), tr("Your current password in the password field is empty"));
         return true;
     }
     QPointer<dB_Stuff> db = new dB_Stuff(this);
@@ -472,8 +475,7 @@ void Login::UserAccountDialog(int type)
     if (type == 1) {
         QPointer<dB_Stuff> db = new dB_Stuff(this);
         const int status = db->ChangePassword(ui->logincurrentusers->currentText(),
-                                              dB_Stuff::HashText(ui->loginpassword->text()),
-                                              dB_Stuff::HashText(password));
+            dB_Stuff::HashText(ui->loginpassword->text()), dB_Stuff::HashText(password));
         delete db;
         if (status == 0) {
             QMessageBox::information(nullptr, tr("Done"), tr("Password changed sucessfully"));
@@ -517,7 +519,7 @@ void Login::on_loginbrowse_clicked()
 
     if (SamePath(path, LocalhostPath())) {
         QMessageBox::information(nullptr, QStringLiteral("Already Exist"),
-                                 QStringLiteral("Selected file is the same as Localhost in the drop list"));
+            QStringLiteral("Selected file is the same as Localhost in the drop list"));
         return;
     }
     for (int entry = 1; entry < ui->logindBList->count(); ++entry) {

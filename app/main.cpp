@@ -19,8 +19,8 @@ int main(int argc, char *argv[])
 
     auto *login = new Login(0, nullptr);
     LoginWindow = login;
-    login->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, login->size(),
-                                           QGuiApplication::primaryScreen()->availableGeometry()));
+    login->setGeometry(QStyle::alignedRect(
+        Qt::LeftToRight, Qt::AlignCenter, login->size(), QGuiApplication::primaryScreen()->availableGeometry()));
     if (app.property("Error").toString().isEmpty())
         login->show();
     return app.exec();

@@ -84,6 +84,6 @@ int main(int argc, char **argv)
     }
     std::sort(shares.begin(), shares.end());
     std::printf("%s game running %d s, no typing: median %.1f %% of one core over %d runs\n", argv[1], seconds,
-                shares[shares.size() / 2], runs);
+        shares[shares.size() / 2], runs);
     return 0;
 }

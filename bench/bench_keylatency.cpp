@@ -72,14 +72,16 @@ std::vector<pid_t> Children;
     std::exit(1);
 }
 
-struct Box {
+struct Box
+{
     int x = 0, y = 0, w = 0, h = 0;
     bool empty() const { return w <= 0 || h <= 0; }
     bool meets(const Box &o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
 };
 
 // The letters of text 9 as the program prepares them, with the X keycode of each.
-struct Press {
+struct Press
+{
     int keycode;
     bool blank;
 };
@@ -124,10 +126,10 @@ public:
             const char *wanted = getenv("BENCH_DISPLAY");
             if (wanted)
                 execlp("Xvfb", "Xvfb", wanted, "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten",
-                       "tcp", static_cast<char *>(nullptr));
+                    "tcp", static_cast<char *>(nullptr));
             else
                 execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
-                       static_cast<char *>(nullptr));
+                    static_cast<char *>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -274,8 +276,7 @@ public:
     {
         Box area;
         double when = 0;
-        while (nextDamage(nowMs() + quietMs, &area, &when)) {
-        }
+        while (nextDamage(nowMs() + quietMs, &area, &when)) { }
     }
 
     // The pixels of a rectangle of the watched window, as 0xRRGGBB.
@@ -326,7 +327,8 @@ Box CurrentLetter(Session &session)
 
 // What a box of the editor shows of the marks: pixels of the current mark's background, of correct text and of the
 // wrong mark's background.
-struct Marks {
+struct Marks
+{
     long current = 0, correct = 0, wrong = 0;
     std::vector<unsigned> pixels;
 };
@@ -334,8 +336,9 @@ struct Marks {
 Marks MarksIn(Session &session, const Box &box)
 {
     const std::vector<unsigned> pixels = session.grab(box);
-    return { std::count(pixels.begin(), pixels.end(), CurrentBack), std::count(pixels.begin(), pixels.end(), CorrectFore),
-             std::count(pixels.begin(), pixels.end(), WrongBack), pixels };
+    return { std::count(pixels.begin(), pixels.end(), CurrentBack),
+        std::count(pixels.begin(), pixels.end(), CorrectFore), std::count(pixels.begin(), pixels.end(), WrongBack),
+        pixels };
 }
 
 // Whether the typed letter shows marked correct. A letter may move when it joins its neighbour (a joined pair is
@@ -476,6 +479,6 @@ int main(int argc, char **argv)
     std::sort(samples.begin(), samples.end());
     std::printf("presses: %d, turned green: %d\n", total, green);
     std::printf("key press to green letter on screen: p50 %.2f ms, p90 %.2f ms, p99 %.2f ms, max %.2f ms\n",
-                At(samples, 0.5), At(samples, 0.9), At(samples, 0.99), samples.back());
+        At(samples, 0.5), At(samples, 0.9), At(samples, 0.99), samples.back());
     return green == total ? 0 : 2;
 }

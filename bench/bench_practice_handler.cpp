@@ -22,7 +22,7 @@ namespace {
 constexpr int TextNumber = 9;
 // Under X11 the native code of a key is its X keycode: the set-1 code of these keys plus 8.
 constexpr int XKeycodeOffset = 8;
-}
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -54,8 +54,8 @@ int main(int argc, char **argv)
             for (const QString &letter : line) {
                 if (++typed == letters)
                     break;
-                const int code = letter == QLatin1String(" ") ? ScanCode::Space
-                                                              : window->KeyModel->CaptionList.indexOf(letter);
+                const int code
+                    = letter == QLatin1String(" ") ? ScanCode::Space : window->KeyModel->CaptionList.indexOf(letter);
                 const quint32 native = quint32(code + (x11 ? XKeycodeOffset : 0));
                 QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, native, 0, 0, letter);
                 QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, native, 0, 0, letter);
@@ -72,7 +72,7 @@ int main(int argc, char **argv)
     }
     std::sort(samples.begin(), samples.end());
     const auto at = [&](double share) { return samples[std::min(samples.size() - 1, size_t(share * samples.size()))]; };
-    std::printf("in-process key handler, presses: %zu\nmedian: %.3f ms\np99: %.3f ms\nmax: %.3f ms\n", samples.size(), at(0.5), at(0.99),
-                samples.back());
+    std::printf("in-process key handler, presses: %zu\nmedian: %.3f ms\np99: %.3f ms\nmax: %.3f ms\n", samples.size(),
+        at(0.5), at(0.99), samples.back());
     return 0;
 }

@@ -104,7 +104,7 @@ int main(int argc, char **argv)
         sum += c;
     std::printf("letter balls: %d, ticks: %d\n", balls, ticks);
     std::printf("advance + repaint per tick, processor time: mean %.2f ms, median %.2f ms, 90th percentile %.2f ms\n",
-                sum / ticks, costs.at(ticks / 2), costs.at(ticks * 9 / 10));
+        sum / ticks, costs.at(ticks / 2), costs.at(ticks * 9 / 10));
     std::printf("advance + repaint per tick, wall clock: mean %.2f ms\n", wallMs / ticks);
     return 0;
 }

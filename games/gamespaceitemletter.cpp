@@ -187,13 +187,11 @@ void gamespaceitemletter::paint(QPainter *painter, const QStyleOptionGraphicsIte
         break;
     case SmallObject:
         painter->drawPixmap(QRectF(0, 0, ObjectSize, ObjectSize),
-                            cachedPixmap(framePath("donuts2/donuts2_", ".jpeg", m_frame)),
-                            QRectF(0, 0, ObjectSize, ObjectSize));
+            cachedPixmap(framePath("donuts2/donuts2_", ".jpeg", m_frame)), QRectF(0, 0, ObjectSize, ObjectSize));
         break;
     case SecondObject:
         painter->drawPixmap(QRectF(0, 0, ObjectSize, ObjectSize),
-                            cachedPixmap(framePath("donuts3/donuts3_", ".jpeg", m_frame)),
-                            QRectF(0, 0, ObjectSize, ObjectSize));
+            cachedPixmap(framePath("donuts3/donuts3_", ".jpeg", m_frame)), QRectF(0, 0, ObjectSize, ObjectSize));
         break;
     case Explosion:
         paintExplosion(painter);
@@ -245,8 +243,7 @@ void gamespaceitemletter::paintExplosion(QPainter *painter)
 {
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter->drawPixmap(QRectF(0, 0, ExplosionSize, ExplosionSize),
-                        cachedPixmap(framePath("explosion2/explo2_", ".png", m_frame)),
-                        QRectF(0, 0, ExplosionSize, ExplosionSize));
+        cachedPixmap(framePath("explosion2/explo2_", ".png", m_frame)), QRectF(0, 0, ExplosionSize, ExplosionSize));
     // The game window removes the item later, from the event loop, never inside this paint.
     if (m_frame == ExplosionLastFrame)
         emit DeleteMeFromScene(m_index);
@@ -308,7 +305,7 @@ const QPolygonF &gamespaceitemletter::SceneCorners() const
         const QRectF r = boundingRect();
         const QTransform transform = sceneTransform();
         m_corners = QPolygonF({ transform.map(r.topLeft()), transform.map(r.topRight()), transform.map(r.bottomRight()),
-                                transform.map(r.bottomLeft()) });
+            transform.map(r.bottomLeft()) });
         m_cornerBounds = m_corners.boundingRect();
         m_cornersValid = true;
     }

@@ -63,7 +63,7 @@ GamespaceWindow::GamespaceWindow(QStringList keys, QWidget *parent)
         { QLatin1String(MidiName), QLatin1String(TargetSoundName), QLatin1String(ExplosionSoundName) });
     explosionSound = gameSound->WaveEffect(copies.at(2));
     connect(this, &GamespaceWindow::StartExplosionSoundSignal, explosionSound.data(),
-            static_cast<void (QSound::*)()>(&QSound::play));
+        static_cast<void (QSound::*)()>(&QSound::play));
 
     ui->setupUi(this);
     keyboardMap = new KeyBoardMap(true, this);
@@ -168,7 +168,7 @@ void GamespaceWindow::SpawnWave()
         ball->setPos(x, y);
 
         connect(ball, &gamespaceitemletter::SignalGreenCircleStart, targetSound.data(),
-                static_cast<void (QSound::*)()>(&QSound::play));
+            static_cast<void (QSound::*)()>(&QSound::play));
         connect(ball, &gamespaceitemletter::SignalGreenCircleStop, targetSound.data(), &QSound::stop);
         connect(ball, &gamespaceitemletter::DeleteMeFromScene, this, &GamespaceWindow::deletespiritobject);
         connect(ball, &QObject::destroyed, this, [this, index] { letters.remove(index); });
@@ -218,9 +218,7 @@ void GamespaceWindow::deletespiritobject(int index)
         ball->deleteLater();
 }
 
-void GamespaceWindow::keyPressEvent(QKeyEvent *)
-{
-}
+void GamespaceWindow::keyPressEvent(QKeyEvent *) { }
 
 void GamespaceWindow::keyReleaseEvent(QKeyEvent *event)
 {

@@ -14,24 +14,42 @@ int Set1FromXKeycode(quint32 xKeycode)
         return int(code);
     // Linux input codes of the extended keys.
     switch (code) {
-    case 96: return ScanCode::KeypadEnter;
-    case 97: return ScanCode::RightCtrl;
-    case 98: return ScanCode::KeypadSlash;
-    case 100: return ScanCode::RightAlt;
-    case 102: return ScanCode::Home;
-    case 103: return ScanCode::ArrowUp;
-    case 104: return ScanCode::PageUp;
-    case 105: return ScanCode::ArrowLeft;
-    case 106: return ScanCode::ArrowRight;
-    case 107: return ScanCode::End;
-    case 108: return ScanCode::ArrowDown;
-    case 109: return ScanCode::PageDown;
-    case 110: return ScanCode::Insert;
-    case 111: return ScanCode::Delete;
-    case 125: return ScanCode::LeftWindows;
-    case 126: return ScanCode::RightWindows;
-    case 127: return ScanCode::Menu;
-    default: return 0;
+    case 96:
+        return ScanCode::KeypadEnter;
+    case 97:
+        return ScanCode::RightCtrl;
+    case 98:
+        return ScanCode::KeypadSlash;
+    case 100:
+        return ScanCode::RightAlt;
+    case 102:
+        return ScanCode::Home;
+    case 103:
+        return ScanCode::ArrowUp;
+    case 104:
+        return ScanCode::PageUp;
+    case 105:
+        return ScanCode::ArrowLeft;
+    case 106:
+        return ScanCode::ArrowRight;
+    case 107:
+        return ScanCode::End;
+    case 108:
+        return ScanCode::ArrowDown;
+    case 109:
+        return ScanCode::PageDown;
+    case 110:
+        return ScanCode::Insert;
+    case 111:
+        return ScanCode::Delete;
+    case 125:
+        return ScanCode::LeftWindows;
+    case 126:
+        return ScanCode::RightWindows;
+    case 127:
+        return ScanCode::Menu;
+    default:
+        return 0;
     }
 }
 

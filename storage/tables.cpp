@@ -25,38 +25,39 @@ bool isPlainIdentifier(const QString &name)
     return identifier.match(name).hasMatch();
 }
 
-template<int Count>
-void createTablesOfNewFile(const TableDefinition (&tables)[Count])
+template <int Count> void createTablesOfNewFile(const TableDefinition (&tables)[Count])
 {
     for (const TableDefinition &table : tables) {
         CreateTable(QLatin1String(table.name), QLatin1String(table.columns));
         if (qstrcmp(table.name, InfoTable) == 0)
-            InsertInto(QLatin1String(InfoTable), {QStringLiteral("value"), QStringLiteral("parameter")},
-                       {QStringLiteral("1"), QStringLiteral("version")});
+            InsertInto(QLatin1String(InfoTable), { QStringLiteral("value"), QStringLiteral("parameter") },
+                { QStringLiteral("1"), QStringLiteral("version") });
     }
 }
-}
+} // namespace
 
 // The two definitions of a users table differ in blanks and, for info and activitylog, in declared types.
 const TableDefinition UsersTables[4] = {
-    {"info", "(value TEXT, parameter TEXT)"},
-    {"activitylog", "(username varchar(255), entrydate DATE, topic varchar(50), log1 TEXT, log2 TEXT, log3 TEXT, "
-                    "log4 TEXT, log5 TEXT, log6 TEXT)"},
-    {"setting", "(username varchar(255), item varchar(50), setting varchar(50))"},
-    {"user", "(username varchar(50), password varchar(50))"},
+    { "info", "(value TEXT, parameter TEXT)" },
+    { "activitylog",
+        "(username varchar(255), entrydate DATE, topic varchar(50), log1 TEXT, log2 TEXT, log3 TEXT, "
+        "log4 TEXT, log5 TEXT, log6 TEXT)" },
+    { "setting", "(username varchar(255), item varchar(50), setting varchar(50))" },
+    { "user", "(username varchar(50), password varchar(50))" },
 };
 
 const TableDefinition RepairedUsersTables[4] = {
-    {"activitylog", "(username varchar(255), entrydate DATETIME, topic varchar(50), log1 TEXT, log2 TEXT, "
-                    "log3 TEXT, log4 TEXT, log5 TEXT, log6 TEXT)"},
-    {"setting", "(username varchar(255),item varchar(50), setting varchar(50))"},
-    {"info", "(value varchar(50),parameter varchar(50))"},
-    {"user", "(username varchar(50),password varchar(50))"},
+    { "activitylog",
+        "(username varchar(255), entrydate DATETIME, topic varchar(50), log1 TEXT, log2 TEXT, "
+        "log3 TEXT, log4 TEXT, log5 TEXT, log6 TEXT)" },
+    { "setting", "(username varchar(255),item varchar(50), setting varchar(50))" },
+    { "info", "(value varchar(50),parameter varchar(50))" },
+    { "user", "(username varchar(50),password varchar(50))" },
 };
 
 const TableDefinition SettingsTables[2] = {
-    {"setting", "(dBpath TEXT)"},
-    {"info", "(value TEXT, parameter TEXT)"},
+    { "setting", "(dBpath TEXT)" },
+    { "info", "(value TEXT, parameter TEXT)" },
 };
 
 bool TableExists(const QString &tableName)
@@ -74,8 +75,7 @@ int CreateTable(const QString &tableName, const QString &columnDefinition)
     if (!isPlainIdentifier(tableName))
         return StatementFailed;
     QSqlQuery query(defaultConnection());
-    return query.exec(QStringLiteral("create table ") + tableName + columnDefinition) ? TableCreated
-                                                                                       : StatementFailed;
+    return query.exec(QStringLiteral("create table ") + tableName + columnDefinition) ? TableCreated : StatementFailed;
 }
 
 int InsertInto(const QString &tableName, const QStringList &columns, const QStringList &values)

@@ -38,7 +38,7 @@ public:
     // EXCLUSIVE keeps out readers too; IMMEDIATE only writers.
     bool lock(const QString &path, const QByteArray &kind = "EXCLUSIVE")
     {
-        process.start(QStringLiteral("sqlite3"), {path});
+        process.start(QStringLiteral("sqlite3"), { path });
         if (!process.waitForStarted())
             return false;
         process.write("BEGIN " + kind + ";\nSELECT 'locked';\n");
@@ -213,8 +213,8 @@ void tst_BadDatabases::loginIsRefusedAsUnopenable(const QString &pass, const QSt
     password()->setText(pass);
     button("loginbutton")->click();
     QCOMPARE(boxes(),
-        QStringList({QStringLiteral("Error|Couldn't open users database file.") + note,
-            QStringLiteral("Error|Could not connect to database")}));
+        QStringList({ QStringLiteral("Error|Couldn't open users database file.") + note,
+            QStringLiteral("Error|Could not connect to database") }));
     QVERIFY(!StartMenuWindow);
 }
 
@@ -224,7 +224,7 @@ void tst_BadDatabases::textFileAsUsersDatabaseIsReportedOnceAndLeftAsItIs()
     QVERIFY(writeFile(usersDb, text));
     const QString damaged = QLatin1Char('\n') + CauseNote::Damaged;
     startLogin();
-    QCOMPARE(boxes(), QStringList{UsersDbOpenFailure + damaged});
+    QCOMPARE(boxes(), QStringList { UsersDbOpenFailure + damaged });
     QCOMPARE(users()->count(), 0);
 
     // Logging in and creating a user are refused with the storage class's messages; the file stays as it was.
@@ -232,8 +232,8 @@ void tst_BadDatabases::textFileAsUsersDatabaseIsReportedOnceAndLeftAsItIs()
     answerAccountDialog(QStringLiteral("sara"), QStringLiteral("pw"), QStringLiteral("pw"));
     button("logincreateuser")->click();
     QCOMPARE(boxes(),
-        QStringList({QStringLiteral("|"), QStringLiteral("Error|Couldn't open users database file.") + damaged,
-            UsersDbOpenFailure + damaged}));
+        QStringList({ QStringLiteral("|"), QStringLiteral("Error|Couldn't open users database file.") + damaged,
+            UsersDbOpenFailure + damaged }));
     QCOMPARE(fileBytes(usersDb), text);
 }
 
@@ -254,8 +254,8 @@ void tst_BadDatabases::missingTableIsRepairedAndEveryOtherRowKept()
     startLogin();
     QCOMPARE(boxes(), QStringList());
     QCOMPARE(readRows(usersDb, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(table)),
-        QStringList{QStringLiteral("CREATE TABLE %1%2").arg(table, repairedDefinition)});
-    QCOMPARE(readRows(usersDb, QStringLiteral("SELECT count(*) FROM %1").arg(table)), QStringList{"0"});
+        QStringList { QStringLiteral("CREATE TABLE %1%2").arg(table, repairedDefinition) });
+    QCOMPARE(readRows(usersDb, QStringLiteral("SELECT count(*) FROM %1").arg(table)), QStringList { "0" });
     QCOMPARE(allRows(usersDb), kept);
 
     if (table == QLatin1String("user")) {
@@ -263,7 +263,7 @@ void tst_BadDatabases::missingTableIsRepairedAndEveryOtherRowKept()
         QCOMPARE(users()->count(), 0);
         password()->setText(DefaultPassword);
         button("loginbutton")->click();
-        QCOMPARE(boxes(), QStringList{QStringLiteral("Error|Wrong login password, please correct it")});
+        QCOMPARE(boxes(), QStringList { QStringLiteral("Error|Wrong login password, please correct it") });
         return;
     }
     QVERIFY(logInAs(QStringLiteral("huda"), QStringLiteral("secret")));
@@ -272,7 +272,7 @@ void tst_BadDatabases::missingTableIsRepairedAndEveryOtherRowKept()
         dB_Stuff().AddActivityLog(QStringLiteral("Lesson"), QStringLiteral("1"), QStringLiteral("5"), QString(),
             QString(), QString(), QString());
         QCOMPARE(readRows(usersDb, QStringLiteral("SELECT username, topic, log1 FROM activitylog")),
-            QStringList{dB_Stuff::HashText(QStringLiteral("huda")) + QStringLiteral("|Lesson|1")});
+            QStringList { dB_Stuff::HashText(QStringLiteral("huda")) + QStringLiteral("|Lesson|1") });
     }
     QCOMPARE(boxes(), QStringList());
 }
@@ -296,8 +296,8 @@ void tst_BadDatabases::otherLocationWithoutVersionRowIsRefusedAndNotRemembered()
         dialog->findChild<QPushButton *>(QStringLiteral("ok_pushbutton"))->click();
     });
     button("loginbrowse")->click();
-    QCOMPARE(boxes(),
-        QStringList({QStringLiteral("|"), QStringLiteral("Error|database file version does not match")}));
+    QCOMPARE(
+        boxes(), QStringList({ QStringLiteral("|"), QStringLiteral("Error|database file version does not match") }));
     // The entry stays for this run, but Setting.dB does not remember it, and neither file changed.
     QCOMPARE(locations()->currentText(), other);
     QCOMPARE(allRows(settingsDb), settingsRows);
@@ -311,7 +311,7 @@ void tst_BadDatabases::lockedUsersDatabaseIsReportedAsLockedAndLosesNothing()
     LockingProcess other;
     QVERIFY(other.lock(usersDb));
     startLogin();
-    QCOMPARE(boxes(), QStringList{UsersDbOpenFailure + locked});
+    QCOMPARE(boxes(), QStringList { UsersDbOpenFailure + locked });
 
     users()->addItem(QStringLiteral("huda"));
     loginIsRefusedAsUnopenable(QStringLiteral("secret"), locked);
@@ -335,18 +335,20 @@ void tst_BadDatabases::changesRefusedByALockAreReportedAsLocked()
 
     answerAccountDialog(QStringLiteral("sara"), QStringLiteral("pw"), QStringLiteral("pw"));
     button("logincreateuser")->click();
-    QCOMPARE(boxes(), QStringList({QStringLiteral("|"), QStringLiteral("Error|The new user was not created.") + locked}));
+    QCOMPARE(
+        boxes(), QStringList({ QStringLiteral("|"), QStringLiteral("Error|The new user was not created.") + locked }));
 
     users()->setCurrentIndex(users()->findText(QStringLiteral("huda")));
     password()->setText(QStringLiteral("secret"));
     answerAccountDialog(QString(), QStringLiteral("new"), QStringLiteral("new"));
     button("loginchangepassword")->click();
-    QCOMPARE(boxes(), QStringList({QStringLiteral("|"), QStringLiteral("Error|The password was not changed.") + locked}));
+    QCOMPARE(
+        boxes(), QStringList({ QStringLiteral("|"), QStringLiteral("Error|The password was not changed.") + locked }));
     QCOMPARE(password()->text(), QStringLiteral("secret"));
 
     // Not a "False password": the password was right, the file was locked.
     button("logindeleteuser")->click();
-    QCOMPARE(boxes(), QStringList{QStringLiteral("Error|The user was not removed.") + locked});
+    QCOMPARE(boxes(), QStringList { QStringLiteral("Error|The user was not removed.") + locked });
     QVERIFY(users()->findText(QStringLiteral("huda")) >= 0);
     other.unlock();
     QCOMPARE(allRows(usersDb), kept);
@@ -383,7 +385,7 @@ void tst_BadDatabases::locationWhoseFileGoesDuringTheRunIsReportedAndNotRecreate
     const QString gone = QLatin1Char('\n') + CauseNote::CannotOpen;
     loginIsRefusedAsUnopenable(DefaultPassword, gone);
     login->on_logindBList_currentIndexChanged(other);
-    QCOMPARE(boxes(), QStringList{UsersDbOpenFailure + gone});
+    QCOMPARE(boxes(), QStringList { UsersDbOpenFailure + gone });
     QCOMPARE(users()->count(), 0);
     QVERIFY(!QFile::exists(other));
 
@@ -415,23 +417,25 @@ void tst_BadDatabases::unusualNamesAndPasswordsWorkThroughTheWindows()
 
     answerAccountDialog(name, pass, pass);
     button("logincreateuser")->click();
-    QCOMPARE(boxes(), QStringList({QStringLiteral("|"), QStringLiteral("Done|New username has been created")}));
+    QCOMPARE(boxes(), QStringList({ QStringLiteral("|"), QStringLiteral("Done|New username has been created") }));
     QCOMPARE(users()->currentText(), name);
-    QCOMPARE(readRows(usersDb, QStringLiteral("SELECT password FROM user WHERE username = '%1'")
-                                   .arg(QString(name).replace(QLatin1Char('\''), QStringLiteral("''")))),
-        QStringList{dB_Stuff::HashText(pass)});
+    QCOMPARE(readRows(usersDb,
+                 QStringLiteral("SELECT password FROM user WHERE username = '%1'")
+                     .arg(QString(name).replace(QLatin1Char('\''), QStringLiteral("''")))),
+        QStringList { dB_Stuff::HashText(pass) });
 
     // A second account of the same name is refused.
     answerAccountDialog(name, pass, pass);
     button("logincreateuser")->click();
-    QCOMPARE(boxes(), QStringList({QStringLiteral("|"), QStringLiteral("Error|Username already exists")}));
+    QCOMPARE(boxes(), QStringList({ QStringLiteral("|"), QStringLiteral("Error|Username already exists") }));
 
     QVERIFY(logInAs(name, pass));
-    dB_Stuff().AddActivityLog(QStringLiteral("Lesson"), QStringLiteral("1"), QStringLiteral("9"), QString(), QString(),
-        QString(), QString());
-    QCOMPARE(readRows(usersDb, QStringLiteral("SELECT count(*) FROM activitylog WHERE username = '%1'")
-                                   .arg(dB_Stuff::HashText(name))),
-        QStringList{"1"});
+    dB_Stuff().AddActivityLog(
+        QStringLiteral("Lesson"), QStringLiteral("1"), QStringLiteral("9"), QString(), QString(), QString(), QString());
+    QCOMPARE(
+        readRows(usersDb,
+            QStringLiteral("SELECT count(*) FROM activitylog WHERE username = '%1'").arg(dB_Stuff::HashText(name))),
+        QStringList { "1" });
 
     // The password changes to itself reversed, and the user is deleted with it; every earlier row stays.
     QString reversed(pass);
@@ -439,10 +443,10 @@ void tst_BadDatabases::unusualNamesAndPasswordsWorkThroughTheWindows()
     reversed += QLatin1Char('!');
     answerAccountDialog(QString(), reversed, reversed);
     button("loginchangepassword")->click();
-    QCOMPARE(boxes(), QStringList({QStringLiteral("|"), QStringLiteral("Done|Password changed sucessfully")}));
+    QCOMPARE(boxes(), QStringList({ QStringLiteral("|"), QStringLiteral("Done|Password changed sucessfully") }));
     QVERIFY(logInAs(name, reversed));
     button("logindeleteuser")->click();
-    QCOMPARE(boxes(), QStringList{QStringLiteral("Succeed|Username removed successfully")});
+    QCOMPARE(boxes(), QStringList { QStringLiteral("Succeed|Username removed successfully") });
     QCOMPARE(users()->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive), -1);
     QStringList after = allRows(usersDb);
     for (const QString &row : kept)
@@ -544,8 +548,9 @@ void tst_BadDatabases::everyRefusedWriteIsReportedWithItsCauseAndLosesNothing()
             answerAccountDialog(QString(), QStringLiteral("new"), QStringLiteral("new"));
         button("loginchangepassword")->click();
         QCOMPARE(boxes(),
-            readable ? QStringList({ QStringLiteral("|"), QStringLiteral("Error|The password was not changed.") + cause })
-                     : QStringList({ usersUnopenable, QStringLiteral("Error|Could not connect to database") }));
+            readable
+                ? QStringList({ QStringLiteral("|"), QStringLiteral("Error|The password was not changed.") + cause })
+                : QStringList({ usersUnopenable, QStringLiteral("Error|Could not connect to database") }));
         QCOMPARE(password()->text(), QStringLiteral("secret"));
     } else if (operation == QLatin1String("delete user")) {
         button("logindeleteuser")->click();

@@ -19,7 +19,7 @@ void touch(const QString &path)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
 }
-}
+} // namespace
 
 // The folder browser: its folder tree, its two states and the path it hands back.
 class tst_Browse : public QObject
@@ -88,7 +88,7 @@ void tst_Browse::startsWithNothingFoundAndShowsFoldersOnly()
     for (QLabel *label : browse.findChildren<QLabel *>())
         texts << label->text();
     QCOMPARE(texts,
-             QStringList({"Select folder containing the database file - Users.dB  !", "Folders", "Database Files"}));
+        QStringList({ "Select folder containing the database file - Users.dB  !", "Folders", "Database Files" }));
 }
 
 void tst_Browse::folderHoldingTheFileEnablesOkAndSetsTheResult()

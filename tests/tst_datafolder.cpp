@@ -23,14 +23,18 @@ void captureDebug(QtMsgType type, const QMessageLogContext &, const QString &mes
 class DebugCapture
 {
 public:
-    DebugCapture() : m_previous(qInstallMessageHandler(captureDebug)) { capturedDebugLines.clear(); }
+    DebugCapture()
+        : m_previous(qInstallMessageHandler(captureDebug))
+    {
+        capturedDebugLines.clear();
+    }
     ~DebugCapture() { qInstallMessageHandler(m_previous); }
     QStringList lines() const { return capturedDebugLines; }
 
 private:
     QtMessageHandler m_previous;
 };
-}
+} // namespace
 
 class tst_DataFolder : public QObject
 {
@@ -64,13 +68,14 @@ void tst_DataFolder::folderIsNestedInTheApplicationDataLocationAndCreatedOnce()
     }
     QCOMPARE(folder, expected);
     QVERIFY(QFileInfo(folder).isDir());
-    QCOMPARE(first, QStringList({QStringLiteral("directory=") + location,
-                                 QStringLiteral("created a new directory in ") + location}));
+    QCOMPARE(first,
+        QStringList(
+            { QStringLiteral("directory=") + location, QStringLiteral("created a new directory in ") + location }));
 
     QString settingsAgain, usersAgain;
     DebugCapture capture;
     QCOMPARE(GetDataFolder(settingsAgain, usersAgain), folder);
-    QCOMPARE(capture.lines(), QStringList({QStringLiteral("directory=") + location}));
+    QCOMPARE(capture.lines(), QStringList({ QStringLiteral("directory=") + location }));
     QCOMPARE(settingsAgain, settings);
     QCOMPARE(usersAgain, users);
 }
@@ -84,7 +89,7 @@ void tst_DataFolder::emptyLocationFallsBackToTheHomeFolder()
     QCOMPARE(folder, QDir::toNativeSeparators(home + QStringLiteral("/Marlocq/Harfix")));
     QVERIFY(QFileInfo(folder).isDir());
     QCOMPARE(capture.lines(),
-             QStringList({QStringLiteral("directory="), QStringLiteral("created a new directory in ") + home}));
+        QStringList({ QStringLiteral("directory="), QStringLiteral("created a new directory in ") + home }));
 }
 
 void tst_DataFolder::missingParentFoldersAreCreatedInOneCall()
@@ -125,7 +130,7 @@ int modeOf(const QString &path)
     struct stat info;
     return stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
 }
-}
+} // namespace
 
 // The data folder holds the password hashes: every folder made on the way is 0700, one that was there stays.
 void tst_DataFolder::createdFoldersAreOwnerOnlyWhateverTheUmask()
@@ -144,7 +149,7 @@ void tst_DataFolder::createdFoldersAreOwnerOnlyWhateverTheUmask()
 
     QCOMPARE(modeOf(existing), 0755);
     QString created = existing;
-    for (const char *name : {"Velmarc", "Harfix", "Marlocq", "Harfix"}) {
+    for (const char *name : { "Velmarc", "Harfix", "Marlocq", "Harfix" }) {
         created += QLatin1Char('/') + QLatin1String(name);
         QCOMPARE(modeOf(created), 0700);
     }

@@ -30,7 +30,7 @@ QStringList modelRows(QSqlQueryModel *model)
         result << model->data(model->index(row, 0)).toString();
     return result;
 }
-}
+} // namespace
 
 class tst_dB_Stuff : public QObject
 {
@@ -121,16 +121,20 @@ void tst_dB_Stuff::hashTextKeepsLatin1DigestsAndSeparatesOtherTexts_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("digest");
     // Existing databases hold these digests of the Latin-1 form.
-    QTest::newRow("default user") << "user1" << "24c9e15e52afc47c225b757e7bee1f9d";
-    QTest::newRow("default password") << "1" << "c4ca4238a0b923820dcc509a6f75849b";
-    QTest::newRow("empty") << "" << "d41d8cd98f00b204e9800998ecf8427e";
+    QTest::newRow("default user") << "user1"
+                                  << "24c9e15e52afc47c225b757e7bee1f9d";
+    QTest::newRow("default password") << "1"
+                                      << "c4ca4238a0b923820dcc509a6f75849b";
+    QTest::newRow("empty") << ""
+                           << "d41d8cd98f00b204e9800998ecf8427e";
     QTest::newRow("latin-1 accent") << QStringLiteral("café") << "961f50f6282239d09e48f812c1ca7276";
     QTest::newRow("latin-1 top and quotes") << QStringLiteral("ÿé\"'") << "2c301be78f144ace604deec19e932fcc";
     // Anything else is hashed as UTF-8, so it no longer hashes like a row of question marks.
     QTest::newRow("arabic") << QStringLiteral("مريم") << "0323c8a60bfb6e8018d10e3eec8957e4";
     QTest::newRow("other arabic of the same length") << QStringLiteral("سلام") << "78903c575b0dda53c4a7644a2dd36d0e";
     QTest::newRow("mixed") << QStringLiteral("café مريم") << "d39248ad950e6d1da9e1a077370a4365";
-    QTest::newRow("question marks") << "????" << "e94f0bfab8c987a7437ba4e1697c1cc0";
+    QTest::newRow("question marks") << "????"
+                                    << "e94f0bfab8c987a7437ba4e1697c1cc0";
 }
 
 void tst_dB_Stuff::hashTextKeepsLatin1DigestsAndSeparatesOtherTexts()
@@ -150,9 +154,9 @@ void tst_dB_Stuff::checkPasswordComparesExactly_data()
     QTest::newRow("no such user") << "nobody" << DefaultHash << 1;
     QTest::newRow("other letter case of the name") << "User1" << DefaultHash << 1;
     QTest::newRow("upper-case digest") << "user1" << DefaultHash.toUpper() << 1;
-    QTest::newRow("empty hash") << "user1" << "" << 1;
-    QTest::newRow("arabic password of the same length")
-        << "arab" << dB_Stuff::HashText(QStringLiteral("سلام")) << 1;
+    QTest::newRow("empty hash") << "user1"
+                                << "" << 1;
+    QTest::newRow("arabic password of the same length") << "arab" << dB_Stuff::HashText(QStringLiteral("سلام")) << 1;
     QTest::newRow("arabic password") << "arab" << dB_Stuff::HashText(QStringLiteral("مريم")) << 0;
 }
 
@@ -172,10 +176,14 @@ void tst_dB_Stuff::namesAndPasswordsWithQuotesAndSqlAreStoredLikeAnyText_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("password");
-    QTest::newRow("single quote") << "o'neil" << "it's";
-    QTest::newRow("double quote") << "say \"hi\"" << "\"\"";
-    QTest::newRow("statement") << "x'; DROP TABLE user; --" << "' OR '1'='1";
-    QTest::newRow("wildcards") << "%" << "_%";
+    QTest::newRow("single quote") << "o'neil"
+                                  << "it's";
+    QTest::newRow("double quote") << "say \"hi\""
+                                  << "\"\"";
+    QTest::newRow("statement") << "x'; DROP TABLE user; --"
+                               << "' OR '1'='1";
+    QTest::newRow("wildcards") << "%"
+                               << "_%";
     QTest::newRow("arabic") << QStringLiteral("مريم") << QStringLiteral("كلمة'سر");
 }
 
@@ -185,19 +193,19 @@ void tst_dB_Stuff::namesAndPasswordsWithQuotesAndSqlAreStoredLikeAnyText()
     QFETCH(QString, password);
     auto *db = new dB_Stuff;
     db->CreateUserWithMessage(name, dB_Stuff::HashText(password));
-    verifyBoxes({box(QMessageBox::Information, "Done", "New username has been created")});
+    verifyBoxes({ box(QMessageBox::Information, "Done", "New username has been created") });
     QCOMPARE(readRows(UsersDbPath, QStringLiteral("SELECT username, password FROM user")),
-             QStringList({"user1|" + DefaultHash, name + "|" + dB_Stuff::HashText(password)}));
+        QStringList({ "user1|" + DefaultHash, name + "|" + dB_Stuff::HashText(password) }));
 
     QCOMPARE(db->CheckPassword(name, dB_Stuff::HashText(password)), 0);
     QCOMPARE(db->CheckPassword(name, dB_Stuff::HashText(QStringLiteral("' OR '1'='1"))),
-             password == QStringLiteral("' OR '1'='1") ? 0 : 1);
+        password == QStringLiteral("' OR '1'='1") ? 0 : 1);
     QCOMPARE(db->ChangePassword(name, dB_Stuff::HashText(password), dB_Stuff::HashText(name)), 0);
     QCOMPARE(db->CheckPassword(QStringLiteral("user1"), DefaultHash), 0);
 
     QCOMPARE(db->DeleteUser(name, name), 0);
-    verifyBoxes({box(QMessageBox::Information, "Suceed", "Username removed successfully")});
-    QCOMPARE(readRows(UsersDbPath, QStringLiteral("SELECT username FROM user")), QStringList({"user1"}));
+    verifyBoxes({ box(QMessageBox::Information, "Suceed", "Username removed successfully") });
+    QCOMPARE(readRows(UsersDbPath, QStringLiteral("SELECT username FROM user")), QStringList({ "user1" }));
     delete db;
 }
 
@@ -206,12 +214,12 @@ void tst_dB_Stuff::createUserRefusesAnExistingNameAlsoWhenQuiet()
     auto *db = new dB_Stuff;
     db->CreateUser(QStringLiteral("user1"), dB_Stuff::HashText(QStringLiteral("9")), true);
     db->CreateUserWithMessage(QStringLiteral("user1"), dB_Stuff::HashText(QStringLiteral("9")));
-    verifyBoxes({warning("Username already exists"), warning("Username already exists")});
+    verifyBoxes({ warning("Username already exists"), warning("Username already exists") });
     db->CreateUser(QStringLiteral("User1"), DefaultHash, true);
     verifyBoxes({});
     delete db;
     QCOMPARE(readRows(UsersDbPath, QStringLiteral("SELECT username, password FROM user")),
-             QStringList({"user1|" + DefaultHash, "User1|" + DefaultHash}));
+        QStringList({ "user1|" + DefaultHash, "User1|" + DefaultHash }));
 }
 
 void tst_dB_Stuff::changePasswordResultComesFromTheStoredHash()
@@ -237,18 +245,18 @@ void tst_dB_Stuff::deleteUserRemovesOnlyThatUsersRow()
     db->AddActivityLog(QStringLiteral("Lesson"), "1", "20", "", "", "", "");
 
     QCOMPARE(db->DeleteUser(QStringLiteral("user1"), QStringLiteral("2")), 1);
-    verifyBoxes({warning("False password")});
+    verifyBoxes({ warning("False password") });
     QCOMPARE(db->DeleteUser(QStringLiteral("nobody"), QStringLiteral(HARFIX_DEFAULT_PASSWORD)), 1);
-    verifyBoxes({warning("False password")});
+    verifyBoxes({ warning("False password") });
     // The plain password is passed; a digest of it is not the password.
     QCOMPARE(db->DeleteUser(QStringLiteral("user1"), DefaultHash), 1);
-    verifyBoxes({warning("False password")});
+    verifyBoxes({ warning("False password") });
 
     QCOMPARE(db->DeleteUser(QStringLiteral("user1"), QStringLiteral(HARFIX_DEFAULT_PASSWORD)), 0);
-    verifyBoxes({box(QMessageBox::Information, "Suceed", "Username removed successfully")});
+    verifyBoxes({ box(QMessageBox::Information, "Suceed", "Username removed successfully") });
     delete db;
-    QCOMPARE(readRows(UsersDbPath, QStringLiteral("SELECT username FROM user")), QStringList({"other"}));
-    QCOMPARE(readRows(UsersDbPath, QStringLiteral("SELECT count(*) FROM activitylog")), QStringList({"1"}));
+    QCOMPARE(readRows(UsersDbPath, QStringLiteral("SELECT username FROM user")), QStringList({ "other" }));
+    QCOMPARE(readRows(UsersDbPath, QStringLiteral("SELECT count(*) FROM activitylog")), QStringList({ "1" }));
 }
 
 void tst_dB_Stuff::getInfoValueWarnsWhenTheRowIsMissing()
@@ -258,7 +266,7 @@ void tst_dB_Stuff::getInfoValueWarnsWhenTheRowIsMissing()
     QCOMPARE(db->GetInfoValue(QStringLiteral("version"), SettingsDbPath), QStringLiteral("1"));
     verifyBoxes({});
     QCOMPARE(db->GetInfoValue(QStringLiteral("Version"), UsersDbPath), QStringLiteral("0"));
-    verifyBoxes({warning("database file version does not match")});
+    verifyBoxes({ warning("database file version does not match") });
     delete db;
 }
 
@@ -281,9 +289,9 @@ void tst_dB_Stuff::queryModelsStayReadableAfterDisconnecting()
     db->DisconnectDb();
     QVERIFY(settings && users);
     QCOMPARE(modelRows(settings), locations);
-    QCOMPARE(modelRows(users), QStringList({"user1", QStringLiteral("مريم")}));
+    QCOMPARE(modelRows(users), QStringList({ "user1", QStringLiteral("مريم") }));
     delete db;
-    QCOMPARE(modelRows(users), QStringList({"user1", QStringLiteral("مريم")}));
+    QCOMPARE(modelRows(users), QStringList({ "user1", QStringLiteral("مريم") }));
     QCOMPARE(modelRows(settings).size(), ManyLocations);
     delete settings;
     delete users;
@@ -299,7 +307,7 @@ void tst_dB_Stuff::addActivityLogKeysTheRowByTheHashedUserName()
     delete db;
     const QStringList rows = readRows(
         UsersDbPath, QStringLiteral("SELECT username, topic, log1, log2, log3, log4, log5, log6 FROM activitylog"));
-    QCOMPARE(rows, QStringList({QStringLiteral("0323c8a60bfb6e8018d10e3eec8957e4|Practise|2|a'b|c\"d|; --|هـ|")}));
+    QCOMPARE(rows, QStringList({ QStringLiteral("0323c8a60bfb6e8018d10e3eec8957e4|Practise|2|a'b|c\"d|; --|هـ|") }));
 
     const QString date = readRows(UsersDbPath, QStringLiteral("SELECT entrydate FROM activitylog")).value(0);
     const QDateTime written = QDateTime::fromString(date, Qt::TextDate);
@@ -321,50 +329,54 @@ static QList<Operation> operations()
     const QString users = QStringLiteral("Couldn't open users database file.");
     const QString file = QStringLiteral("Couldn't open the database file.");
     return {
-        {"GetQueryModel settings",
-         [](dB_Stuff *db, const QString &path) {
-             SettingsDbPath = path;
-             QPointer<QSqlQueryModel> model = db->GetQueryModel(1);
-             db->DisconnectDb();
-             const QString rows = QString::number(model ? model->rowCount() : -1);
-             delete model;
-             return rows;
-         },
-         QStringLiteral("Couldn't open database file  Settings database")},
-        {"GetQueryModel users",
-         [](dB_Stuff *db, const QString &) {
-             QPointer<QSqlQueryModel> model = db->GetQueryModel(2);
-             db->DisconnectDb();
-             const QString rows = QString::number(model ? model->rowCount() : -1);
-             delete model;
-             return rows;
-         },
-         QStringLiteral("Couldn't open database file  Users database")},
-        {"CreateUser", [](dB_Stuff *db, const QString &) { db->CreateUser("new", "x", false); return QString("0"); },
-         users},
-        {"CheckPassword",
-         [](dB_Stuff *db, const QString &) { return QString::number(db->CheckPassword("user1", DefaultHash) - 2); },
-         users},
-        {"ChangePassword",
-         [](dB_Stuff *db, const QString &) {
-             return QString::number(db->ChangePassword("user1", DefaultHash, DefaultHash) - 2);
-         },
-         users},
-        {"AddActivityLog",
-         [](dB_Stuff *db, const QString &) {
-             db->AddActivityLog("Lesson", "1", "2", "", "", "", "");
-             return QString("0");
-         },
-         users},
-        {"DeleteUser",
-         [](dB_Stuff *db, const QString &) { return QString::number(db->DeleteUser("user1", "1") - 1); }, users},
-        {"GetInfoValue", [](dB_Stuff *db, const QString &path) { return db->GetInfoValue("version", path); }, file},
-        {"AddDbPath",
-         [](dB_Stuff *db, const QString &path) {
-             db->AddDbPath("/elsewhere/Users.dB", path);
-             return QString("0");
-         },
-         file},
+        { "GetQueryModel settings",
+            [](dB_Stuff *db, const QString &path) {
+                SettingsDbPath = path;
+                QPointer<QSqlQueryModel> model = db->GetQueryModel(1);
+                db->DisconnectDb();
+                const QString rows = QString::number(model ? model->rowCount() : -1);
+                delete model;
+                return rows;
+            },
+            QStringLiteral("Couldn't open database file  Settings database") },
+        { "GetQueryModel users",
+            [](dB_Stuff *db, const QString &) {
+                QPointer<QSqlQueryModel> model = db->GetQueryModel(2);
+                db->DisconnectDb();
+                const QString rows = QString::number(model ? model->rowCount() : -1);
+                delete model;
+                return rows;
+            },
+            QStringLiteral("Couldn't open database file  Users database") },
+        { "CreateUser",
+            [](dB_Stuff *db, const QString &) {
+                db->CreateUser("new", "x", false);
+                return QString("0");
+            },
+            users },
+        { "CheckPassword",
+            [](dB_Stuff *db, const QString &) { return QString::number(db->CheckPassword("user1", DefaultHash) - 2); },
+            users },
+        { "ChangePassword",
+            [](dB_Stuff *db, const QString &) {
+                return QString::number(db->ChangePassword("user1", DefaultHash, DefaultHash) - 2);
+            },
+            users },
+        { "AddActivityLog",
+            [](dB_Stuff *db, const QString &) {
+                db->AddActivityLog("Lesson", "1", "2", "", "", "", "");
+                return QString("0");
+            },
+            users },
+        { "DeleteUser", [](dB_Stuff *db, const QString &) { return QString::number(db->DeleteUser("user1", "1") - 1); },
+            users },
+        { "GetInfoValue", [](dB_Stuff *db, const QString &path) { return db->GetInfoValue("version", path); }, file },
+        { "AddDbPath",
+            [](dB_Stuff *db, const QString &path) {
+                db->AddDbPath("/elsewhere/Users.dB", path);
+                return QString("0");
+            },
+            file },
     };
 }
 
@@ -372,7 +384,7 @@ void tst_dB_Stuff::fileThatIsNotADatabaseIsReportedLikeOneThatCannotBeOpened_dat
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("operation");
-    for (const char *kind : {"text file", "missing folder", "folder", "broken database"}) {
+    for (const char *kind : { "text file", "missing folder", "folder", "broken database" }) {
         const QList<Operation> all = operations();
         for (int i = 0; i < all.size(); ++i)
             QTest::addRow("%s, %s", kind, all[i].name) << QString::fromLatin1(kind) << i;
@@ -411,7 +423,7 @@ void tst_dB_Stuff::fileThatIsNotADatabaseIsReportedLikeOneThatCannotBeOpened()
     QVERIFY(!DbConnectionAdded);
     delete db;
     const bool damaged = kind == QLatin1String("text file") || kind == QLatin1String("broken database");
-    verifyBoxes({warning(op.text + QLatin1Char('\n') + (damaged ? CauseNote::Damaged : CauseNote::CannotOpen))});
+    verifyBoxes({ warning(op.text + QLatin1Char('\n') + (damaged ? CauseNote::Damaged : CauseNote::CannotOpen)) });
 
     if (!content.isEmpty()) {
         QFile file(path);
@@ -440,9 +452,9 @@ void tst_dB_Stuff::emptyFileReadsAsAnEmptyDatabase()
     QCOMPARE(users->rowCount(), 0);
     delete users;
     QCOMPARE(db->GetInfoValue(QStringLiteral("version"), UsersDbPath), QStringLiteral("0"));
-    verifyBoxes({warning("Couldn't open users database file.\nThe database refused the statement (no such table: "
-                         "user), so nothing was changed."),
-                 warning("database file version does not match")});
+    verifyBoxes({ warning("Couldn't open users database file.\nThe database refused the statement (no such table: "
+                          "user), so nothing was changed."),
+        warning("database file version does not match") });
     delete db;
     QCOMPARE(QFileInfo(UsersDbPath).size(), 0);
 }
@@ -452,16 +464,9 @@ void tst_dB_Stuff::messagesAreTranslated_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("shown");
-    const QStringList sources = {"Error",
-                                 "Couldn't open database file  ",
-                                 "Couldn't open users database file.",
-                                 "Couldn't open the database file.",
-                                 "database file version does not match",
-                                 "Username already exists",
-                                 "Done",
-                                 "New username has been created",
-                                 "Username removed successfully",
-                                 "False password"};
+    const QStringList sources = { "Error", "Couldn't open database file  ", "Couldn't open users database file.",
+        "Couldn't open the database file.", "database file version does not match", "Username already exists", "Done",
+        "New username has been created", "Username removed successfully", "False password" };
     for (const QString &source : sources)
         QTest::addRow("english: %s", qPrintable(source)) << "ar_en_us" << source << source;
     QTest::newRow("english: Suceed") << "ar_en_us"
@@ -471,9 +476,9 @@ void tst_dB_Stuff::messagesAreTranslated_data()
                                    << "Error" << QStringLiteral("خطأ");
     QTest::newRow("arabic: Suceed") << "ar_ar_ar"
                                     << "Suceed" << QStringLiteral("نجاح");
-    QTest::newRow("arabic, two blanks kept") << "ar_ar_ar"
-                                             << "Couldn't open database file  "
-                                             << QStringLiteral("تعذّر فتح ملف قاعدة البيانات  ");
+    QTest::newRow("arabic, two blanks kept")
+        << "ar_ar_ar"
+        << "Couldn't open database file  " << QStringLiteral("تعذّر فتح ملف قاعدة البيانات  ");
     QTest::newRow("egyptian: False password") << "ar_ar_eg"
                                               << "False password" << QStringLiteral("كلمة المرور خاطئة");
 }

@@ -4,11 +4,11 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QScreen>
-#include <QStyleOptionGraphicsItem>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QStyleOptionGraphicsItem>
 #include <QTransform>
 #include <QtTest>
 #include <algorithm>
@@ -162,7 +162,7 @@ void tst_GamespaceItemLetter::advanceStepsForwardInPhaseOneOnly()
     item.advance(1);
     const QPointF moved = item.pos() - QPointF(50, 60);
     QVERIFY2(qAbs(moved.x() - step.x()) < 1e-9 && qAbs(moved.y() - step.y()) < 1e-9,
-             qPrintable(QStringLiteral("moved by %1, %2").arg(moved.x()).arg(moved.y())));
+        qPrintable(QStringLiteral("moved by %1, %2").arg(moved.x()).arg(moved.y())));
 }
 
 void tst_GamespaceItemLetter::decorativeFramesStepAfterTheirPeriodAndWrap_data()
@@ -221,10 +221,10 @@ void tst_GamespaceItemLetter::collisionsAreThoseOfTheItemShapes()
             QCOMPARE(letter->collidesWithItem(other, Qt::IntersectsItemShape), expected);
             collisions += expected;
         }
-        QCOMPARE(!scene.collidingItems(letter).isEmpty(),
-                 std::any_of(items.begin(), items.end(), [&](QGraphicsItem *other) {
-                     return other != item && mine.intersects(other->mapToScene(other->shape()));
-                 }));
+        QCOMPARE(
+            !scene.collidingItems(letter).isEmpty(), std::any_of(items.begin(), items.end(), [&](QGraphicsItem *other) {
+                return other != item && mine.intersects(other->mapToScene(other->shape()));
+            }));
     }
     QVERIFY2(collisions > 20, "the layout tests too few collisions");
 }

@@ -50,15 +50,16 @@ QList<gamespaceitemletter *> balls(GamespaceWindow &game)
             found.append(qobject_cast<gamespaceitemletter *>(item->toGraphicsObject()));
     }
     std::sort(found.begin(), found.end(),
-              [](gamespaceitemletter *a, gamespaceitemletter *b) { return a->Index() < b->Index(); });
+        [](gamespaceitemletter *a, gamespaceitemletter *b) { return a->Index() < b->Index(); });
     return found;
 }
 
 QList<gamespaceitemletter *> ballsFrom(GamespaceWindow &game, int firstIndex)
 {
     QList<gamespaceitemletter *> wave = balls(game);
-    wave.erase(std::remove_if(wave.begin(), wave.end(), [=](gamespaceitemletter *b) { return b->Index() < firstIndex; }),
-               wave.end());
+    wave.erase(
+        std::remove_if(wave.begin(), wave.end(), [=](gamespaceitemletter *b) { return b->Index() < firstIndex; }),
+        wave.end());
     return wave;
 }
 
@@ -89,7 +90,7 @@ public:
                 continue;
             attached.insert(ball);
             connect(ball, &gamespaceitemletter::SignalGreenCircleStart, this,
-                    [this, ball] { marked.append(ball->Letter()); });
+                [this, ball] { marked.append(ball->Letter()); });
         }
     }
     QStringList marked;
@@ -479,8 +480,8 @@ void tst_GamespaceWindow::ballsOfManyWavesInSeveralWindowsAreShotAndRemoved()
         MarkRecorder recorder;
         QVERIFY(ticksToNextTarget(game, recorder) > 0);
         QList<gamespaceitemletter *> latest = ballsFrom(game, next);
-        const auto marked = std::find_if(latest.begin(), latest.end(),
-                                         [](gamespaceitemletter *b) { return b->IsGreenCircleActive(); });
+        const auto marked = std::find_if(
+            latest.begin(), latest.end(), [](gamespaceitemletter *b) { return b->IsGreenCircleActive(); });
         QVERIFY(marked != latest.end());
         QPointer<gamespaceitemletter> ball = *marked;
         shoot(game, ball->Letter());
@@ -547,7 +548,7 @@ void tst_GamespaceWindow::soundFilesAreCopiedOnceReadOnly()
         // The mode bits only: the "user" bits tell what the running user may do (root may write anyway).
         constexpr int ModeBits = 0x7077;
         QCOMPARE(int(copy.permissions()) & ModeBits,
-                 int(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+            int(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     }
     first.reset();
 

@@ -63,11 +63,14 @@ void tst_HarfixMain::buttonsCarryIconsTooltipsAndCaptions_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<Qt::FocusPolicy>("focus");
-    QTest::newRow("lessons") << "lessons" << "Learn new lessons" << QSize(400, 112) << "label" << "Lessons"
-                             << Qt::TabFocus;
-    QTest::newRow("training") << "training" << "Keyboard training module" << QSize(138, 112) << "label_3"
+    QTest::newRow("lessons") << "lessons"
+                             << "Learn new lessons" << QSize(400, 112) << "label"
+                             << "Lessons" << Qt::TabFocus;
+    QTest::newRow("training") << "training"
+                              << "Keyboard training module" << QSize(138, 112) << "label_3"
                               << "Training" << Qt::StrongFocus;
-    QTest::newRow("games") << "games" << "Interactive typing training games" << QSize(138, 112) << "label_2"
+    QTest::newRow("games") << "games"
+                           << "Interactive typing training games" << QSize(138, 112) << "label_2"
                            << "Games" << Qt::StrongFocus;
 }
 
@@ -125,7 +128,7 @@ void tst_HarfixMain::titleIsTranslated()
     QCOMPARE(menu.windowTitle(), QStringLiteral("قائمة البداية - حرفكس"));
     QCOMPARE(menu.findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("الدروس"));
     QCOMPARE(menu.findChild<QPushButton *>(QStringLiteral("games"))->toolTip(),
-             QStringLiteral("العاب تدريب الكتابة التفاعلية"));
+        QStringLiteral("العاب تدريب الكتابة التفاعلية"));
 }
 
 QTEST_MAIN(tst_HarfixMain)

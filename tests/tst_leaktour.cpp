@@ -142,8 +142,8 @@ void tst_LeakTour::playFromThePopup(const char *gameButtonSlot, const QStringLis
     const int boxesBefore = responder->count();
     button(picker, "StartButton")->click();
     QTRY_VERIFY(responder->count() == boxesBefore + 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible() && !QApplication::activeModalWidget() && responder->pending() == 0,
-        10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !popup->isVisible() && !QApplication::activeModalWidget() && responder->pending() == 0, 10000);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(StartMenuWindow->isVisible());
 }
@@ -161,8 +161,8 @@ void tst_LeakTour::wholeVisitLeavesOnlyTheWindowsKeptOnPurpose()
 
     practiseToTheEnd();
     visitALesson();
-    playFromThePopup("onclick_button1", {QStringLiteral("PushButton_R3_5"), QStringLiteral("PushButton_R3_6")});
-    playFromThePopup("onclick_button2", {QStringLiteral("PushButton_R3_7"), QStringLiteral("PushButton_R3_8")});
+    playFromThePopup("onclick_button1", { QStringLiteral("PushButton_R3_5"), QStringLiteral("PushButton_R3_6") });
+    playFromThePopup("onclick_button2", { QStringLiteral("PushButton_R3_7"), QStringLiteral("PushButton_R3_8") });
     if (QTest::currentTestFailed())
         return;
 
@@ -173,10 +173,11 @@ void tst_LeakTour::wholeVisitLeavesOnlyTheWindowsKeptOnPurpose()
     login->close();
     QCOMPARE(responder->pending(), 0);
 
-    const QStringList topics = readRows(UsersDbPath, QStringLiteral("SELECT topic, log1 FROM activitylog WHERE "
-                                                                      "username = '%1' ORDER BY rowid")
-                                                           .arg(dB_Stuff::HashText(QStringLiteral("user1"))));
-    QCOMPARE(topics, QStringList({QStringLiteral("Practise|1"), QStringLiteral("Lesson|1")}));
+    const QStringList topics = readRows(UsersDbPath,
+        QStringLiteral("SELECT topic, log1 FROM activitylog WHERE "
+                       "username = '%1' ORDER BY rowid")
+            .arg(dB_Stuff::HashText(QStringLiteral("user1"))));
+    QCOMPARE(topics, QStringList({ QStringLiteral("Practise|1"), QStringLiteral("Lesson|1") }));
 
     // What the program keeps on purpose: the closed practice window (each opener makes a new one), the two
     // closed game popups, and the space game started from the lesson. The finger window went with its practice
@@ -194,8 +195,8 @@ void tst_LeakTour::wholeVisitLeavesOnlyTheWindowsKeptOnPurpose()
     }
     kept.sort();
     QCOMPARE(kept,
-        QStringList({QStringLiteral("GameSelectionWindow"), QStringLiteral("GameSelectionWindow"),
-            QStringLiteral("GamespaceWindow"), QStringLiteral("practising")}));
+        QStringList({ QStringLiteral("GameSelectionWindow"), QStringLiteral("GameSelectionWindow"),
+            QStringLiteral("GamespaceWindow"), QStringLiteral("practising") }));
     for (const QPointer<QWidget> &window : keptWindows)
         delete window.data();
     delete login;

@@ -762,9 +762,8 @@ void tst_Lessons::onlyALessonWithAPracticeTextSendsTheUserToIt()
     const QString training = QCoreApplication::translate("HarfixMain", "Training");
     QList<int> found;
     for (int lesson = 1; lesson <= 18; ++lesson) {
-        const QByteArray source = QStringLiteral("add text of practise lesson %1 here in the translation file")
-                                      .arg(lesson)
-                                      .toUtf8();
+        const QByteArray source
+            = QStringLiteral("add text of practise lesson %1 here in the translation file").arg(lesson).toUtf8();
         const bool blank = QCoreApplication::translate("practising", source.constData()).trimmed().isEmpty();
         if (blank)
             found.append(lesson);
@@ -785,7 +784,8 @@ void tst_Lessons::alifMaqsuraEndsEveryWordOutsideTheDrillRows_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("drill");
-    QTest::newRow("English, PC") << "ar_en_us" << "Practice";
+    QTest::newRow("English, PC") << "ar_en_us"
+                                 << "Practice";
     QTest::newRow("Arabic, PC") << "ar_ar_ar" << QStringLiteral("تمرين");
     QTest::newRow("Arabic, Macintosh") << "ar_ar_eg" << QStringLiteral("تمرين");
 }
@@ -810,7 +810,7 @@ void tst_Lessons::alifMaqsuraEndsEveryWordOutsideTheDrillRows()
                 drillHeadings += drillRows ? 1 : 0;
             } else if (!drillRows) {
                 QVERIFY2(!block.text().contains(inside),
-                         qPrintable(QStringLiteral("%1 lesson %2: %3").arg(file).arg(lesson).arg(block.text())));
+                    qPrintable(QStringLiteral("%1 lesson %2: %3").arg(file).arg(lesson).arg(block.text())));
             }
         }
         QCOMPARE(drillHeadings, 1);

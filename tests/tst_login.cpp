@@ -21,8 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -86,7 +86,7 @@ QString tables(const QString &path)
     return readRows(path, QStringLiteral("select name from sqlite_master where type = 'table' order by name"))
         .join(QLatin1Char(','));
 }
-}
+} // namespace
 
 // The login window: first start, language switch, repair, login, accounts, database locations and start-up failure.
 class tst_Login : public QObject
@@ -253,18 +253,17 @@ void tst_Login::firstStartMakesBothFilesFromTheTemplateForTheOwnerOnly()
     QCOMPARE(tables(localUsers()), QStringLiteral("INFOBase,activitylog,info,setting,user"));
     QCOMPARE(readRows(localUsers(), QStringLiteral("select value, parameter from info")), QStringList("1|version"));
     QCOMPARE(readRows(localUsers(), QStringLiteral("select username, password from user")),
-             QStringList(QStringLiteral("user1|") + hashOf(DefaultPassword)));
+        QStringList(QStringLiteral("user1|") + hashOf(DefaultPassword)));
     QCOMPARE(tables(localSettings()), QStringLiteral("INFOBase,info,setting"));
-    QCOMPARE(readRows(localSettings(), QStringLiteral("select value, parameter from info")),
-             QStringList("1|version"));
+    QCOMPARE(readRows(localSettings(), QStringLiteral("select value, parameter from info")), QStringList("1|version"));
     QCOMPARE(readRows(localSettings(), QStringLiteral("select count(*) from setting")), QStringList("0"));
 
     // Password hashes are for the owner's eyes only.
-    for (const QString &path : {localUsers(), localSettings()}) {
+    for (const QString &path : { localUsers(), localSettings() }) {
         const QFile::Permissions permissions = QFile::permissions(path);
         QVERIFY2(permissions & QFile::ReadOwner && permissions & QFile::WriteOwner, qPrintable(path));
         QVERIFY2(!(permissions & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)),
-                 qPrintable(path));
+            qPrintable(path));
     }
 }
 
@@ -274,7 +273,7 @@ void tst_Login::firstStartListsTheDefaultAccountInEnglishWithTheHint()
     QCOMPARE(items(child<QComboBox>("logincurrentusers")), QStringList("user1"));
     QCOMPARE(items(child<QComboBox>("logindBList")), QStringList("Localhost"));
     auto *languages = child<QComboBox>("langlist");
-    QCOMPARE(items(languages), QStringList({ArabicEntry, MacEntry, EnglishEntry}));
+    QCOMPARE(items(languages), QStringList({ ArabicEntry, MacEntry, EnglishEntry }));
     QCOMPARE(languages->currentText(), EnglishEntry);
     QCOMPARE(languages->maxVisibleItems(), 3);
     QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
@@ -291,18 +290,19 @@ void tst_Login::firstStartListsTheDefaultAccountInEnglishWithTheHint()
             tabOrder << next->objectName();
         next = next->nextInFocusChain();
     } while (next != child<QWidget>("logindBList"));
-    QCOMPARE(tabOrder, QStringList({"logindBList", "loginbrowse", "logincurrentusers", "loginpassword",
-                                    "logincreateuser", "logindeleteuser", "loginchangepassword", "loginbutton",
-                                    "langlist", "key"}));
+    QCOMPARE(tabOrder,
+        QStringList({ "logindBList", "loginbrowse", "logincurrentusers", "loginpassword", "logincreateuser",
+            "logindeleteuser", "loginchangepassword", "loginbutton", "langlist", "key" }));
     QVERIFY(ListsLoaded);
     QVERIFY(qApp->property("Error").toString().isEmpty());
 
     auto *hint = child<QLabel>("defaultAccountHint");
     QVERIFY(hint);
     QVERIFY(hint->isVisibleTo(login));
-    QCOMPARE(hint->text(), QStringLiteral("Default password for User1 is ") + DefaultPassword
-                               + QStringLiteral(" and to avoid this hint change the password or delete User1 and "
-                                                "create another one with different name. This hint stays 10 sec"));
+    QCOMPARE(hint->text(),
+        QStringLiteral("Default password for User1 is ") + DefaultPassword
+            + QStringLiteral(" and to avoid this hint change the password or delete User1 and "
+                             "create another one with different name. This hint stays 10 sec"));
     auto *timer = child<QTimer>("defaultAccountHintTimer");
     QVERIFY(timer->isActive());
     QVERIFY(timer->isSingleShot());
@@ -337,12 +337,18 @@ void tst_Login::languageEntrySetsTextsAndDirection_data()
     QTest::addColumn<QString>("loginText");
     QTest::addColumn<QString>("databaseText");
     QTest::addColumn<QString>("emptyPasswordTitle");
-    QTest::newRow("English") << EnglishEntry << Qt::LeftToRight << "Login" << "LOGIN" << "Database"
+    QTest::newRow("English") << EnglishEntry << Qt::LeftToRight << "Login"
+                             << "LOGIN"
+                             << "Database"
                              << "Current password";
-    QTest::newRow("Arabic") << ArabicEntry << Qt::RightToLeft << "الدخول Windows KB" << "الدخول"
-                            << "قاعدة البيانات" << "كلمة السر الحالية";
-    QTest::newRow("Macintosh") << MacEntry << Qt::RightToLeft << "الدخول لوحة مفاتيح ماكينتوش" << "الدخول"
-                               << "قاعدة البيانات" << "كلمة السر الحالية";
+    QTest::newRow("Arabic") << ArabicEntry << Qt::RightToLeft << "الدخول Windows KB"
+                            << "الدخول"
+                            << "قاعدة البيانات"
+                            << "كلمة السر الحالية";
+    QTest::newRow("Macintosh") << MacEntry << Qt::RightToLeft << "الدخول لوحة مفاتيح ماكينتوش"
+                               << "الدخول"
+                               << "قاعدة البيانات"
+                               << "كلمة السر الحالية";
 }
 
 void tst_Login::languageEntrySetsTextsAndDirection()
@@ -408,15 +414,15 @@ void tst_Login::englishEntryIsSelectedAtStart_data()
     QTest::addColumn<Qt::LayoutDirection>("direction");
     QTest::addColumn<QString>("installed");
     // Without an English entry no translator is installed, and the direction follows the first file name.
-    QTest::newRow("no English entry") << QStringList({"AR_ar_EG", "AR_ar_AR"}) << -1 << " Harfix"
-                                      << Qt::RightToLeft << QString();
-    QTest::newRow("only the English entry") << QStringList("AR_en_US") << 0 << "Arabic Harfix" << Qt::LeftToRight
-                                            << "AR_en_US";
+    QTest::newRow("no English entry") << QStringList({ "AR_ar_EG", "AR_ar_AR" }) << -1 << " Harfix" << Qt::RightToLeft
+                                      << QString();
+    QTest::newRow("only the English entry")
+        << QStringList("AR_en_US") << 0 << "Arabic Harfix" << Qt::LeftToRight << "AR_en_US";
     // The codes come in hash order; the entry added first is selected while filling, wherever sorting puts it.
-    QTest::newRow("English entry added first") << QStringList({"AR_en_US", "AR_ar_AR"}) << 1 << "Arabic Harfix"
-                                               << Qt::LeftToRight << "AR_en_US";
-    QTest::newRow("English entry added last") << QStringList({"AR_ar_AR", "AR_en_US"}) << 1 << "Arabic Harfix"
-                                              << Qt::LeftToRight << "AR_en_US";
+    QTest::newRow("English entry added first")
+        << QStringList({ "AR_en_US", "AR_ar_AR" }) << 1 << "Arabic Harfix" << Qt::LeftToRight << "AR_en_US";
+    QTest::newRow("English entry added last")
+        << QStringList({ "AR_ar_AR", "AR_en_US" }) << 1 << "Arabic Harfix" << Qt::LeftToRight << "AR_en_US";
 }
 
 void tst_Login::englishEntryIsSelectedAtStart()
@@ -424,8 +430,8 @@ void tst_Login::englishEntryIsSelectedAtStart()
     QFETCH(QStringList, codes);
     const QStringList carried = translate::LanguageCodes;
     translate::LanguageCodes = codes;
-    QApplication::setLayoutDirection(Qt::LeftToRight == QApplication::layoutDirection() ? Qt::RightToLeft
-                                                                                         : Qt::LeftToRight);
+    QApplication::setLayoutDirection(
+        Qt::LeftToRight == QApplication::layoutDirection() ? Qt::RightToLeft : Qt::LeftToRight);
     start();
     translate::LanguageCodes = carried;
     QTEST(child<QComboBox>("langlist")->currentIndex(), "selected");
@@ -507,8 +513,8 @@ void tst_Login::enterInThePasswordFieldLogsIn_data()
                                                    "is empty");
     QTest::newRow("database unreachable")
         << DefaultPassword << true
-        << QStringList({"Error|Couldn't open users database file.\n" + CauseNote::CannotOpen,
-                        "Error|Could not connect to database"});
+        << QStringList({ "Error|Couldn't open users database file.\n" + CauseNote::CannotOpen,
+               "Error|Could not connect to database" });
 }
 
 void tst_Login::enterInThePasswordFieldLogsIn()
@@ -569,23 +575,44 @@ void tst_Login::createUser_data()
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("passwordField");
     const QStringList created("Done|New username has been created");
-    QTest::newRow("new name") << "pupil" << "abc" << "abc" << created << QStringList({"user1", "pupil"}) << "pupil"
+    QTest::newRow("new name") << "pupil"
+                              << "abc"
+                              << "abc" << created << QStringList({ "user1", "pupil" }) << "pupil"
                               << "";
-    QTest::newRow("blanks only") << "  " << "abc" << "abc" << created << QStringList({"user1", "  "}) << "  "
+    QTest::newRow("blanks only") << "  "
+                                 << "abc"
+                                 << "abc" << created << QStringList({ "user1", "  " }) << "  "
                                  << "";
-    QTest::newRow("existing name") << "user1" << "abc" << "abc" << QStringList("Error|Username already exists")
-                                   << QStringList("user1") << "user1" << "";
-    QTest::newRow("name in other letter case")
-        << "USER1" << "abc" << "abc" << created << QStringList({"user1", "USER1"}) << "user1" << "";
-    QTest::newRow("empty password") << "pupil" << "" << "" << QStringList("Error|Password can not be empty")
-                                    << QStringList("user1") << "user1" << "x";
-    QTest::newRow("empty confirmation") << "pupil" << "abc" << "" << QStringList("Error|Password can not be empty")
-                                        << QStringList("user1") << "user1" << "x";
+    QTest::newRow("existing name") << "user1"
+                                   << "abc"
+                                   << "abc" << QStringList("Error|Username already exists") << QStringList("user1")
+                                   << "user1"
+                                   << "";
+    QTest::newRow("name in other letter case") << "USER1"
+                                               << "abc"
+                                               << "abc" << created << QStringList({ "user1", "USER1" }) << "user1"
+                                               << "";
+    QTest::newRow("empty password") << "pupil"
+                                    << ""
+                                    << "" << QStringList("Error|Password can not be empty") << QStringList("user1")
+                                    << "user1"
+                                    << "x";
+    QTest::newRow("empty confirmation") << "pupil"
+                                        << "abc"
+                                        << "" << QStringList("Error|Password can not be empty") << QStringList("user1")
+                                        << "user1"
+                                        << "x";
     QTest::newRow("different confirmation")
-        << "pupil" << "abc" << "abd" << QStringList("Error|Password and password confirmation are not identical.")
-        << QStringList("user1") << "user1" << "x";
-    QTest::newRow("empty name") << "" << "abc" << "abc" << QStringList("Error|New user name can not be empty")
-                                << QStringList("user1") << "user1" << "x";
+        << "pupil"
+        << "abc"
+        << "abd" << QStringList("Error|Password and password confirmation are not identical.") << QStringList("user1")
+        << "user1"
+        << "x";
+    QTest::newRow("empty name") << ""
+                                << "abc"
+                                << "abc" << QStringList("Error|New user name can not be empty") << QStringList("user1")
+                                << "user1"
+                                << "x";
 }
 
 void tst_Login::createUser()
@@ -598,8 +625,7 @@ void tst_Login::createUser()
     responder->handleNext([=](QDialog *dialog) {
         // A new account asks for the name first.
         auto *grid = qobject_cast<QGridLayout *>(dialog->layout());
-        QCOMPARE(qobject_cast<QLabel *>(grid->itemAtPosition(1, 0)->widget())->text(),
-                 QStringLiteral("New user name"));
+        QCOMPARE(qobject_cast<QLabel *>(grid->itemAtPosition(1, 0)->widget())->text(), QStringLiteral("New user name"));
         QCOMPARE(grid->itemAtPosition(4, 2)->widget(), dialog->findChild<QPushButton *>());
         for (QLineEdit *field : dialog->findChildren<QLineEdit *>())
             QVERIFY(field->property("mandatoryField").toBool());
@@ -636,19 +662,21 @@ void tst_Login::changePassword_data()
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("passwordField");
-    QTest::newRow("right current password") << DefaultPassword << "s3cret" << true
-                                            << QStringList("Done|Password changed sucessfully") << "s3cret"
-                                            << "s3cret";
+    QTest::newRow("right current password")
+        << DefaultPassword << "s3cret" << true << QStringList("Done|Password changed sucessfully") << "s3cret"
+        << "s3cret";
     QTest::newRow("different confirmation")
-        << DefaultPassword << "s3cre" << true << QStringList("Error|Password and password confirmation are not identical.")
-        << DefaultPassword << DefaultPassword;
-    QTest::newRow("wrong current password") << "nope" << "s3cret" << false
-                                            << QStringList("Error|Wrong login password, please correct it")
-                                            << DefaultPassword << "nope";
+        << DefaultPassword << "s3cre" << true
+        << QStringList("Error|Password and password confirmation are not identical.") << DefaultPassword
+        << DefaultPassword;
+    QTest::newRow("wrong current password")
+        << "nope"
+        << "s3cret" << false << QStringList("Error|Wrong login password, please correct it") << DefaultPassword
+        << "nope";
     QTest::newRow("empty current password")
-        << "" << "s3cret" << false
-        << QStringList("Current password|Your current password in the password field is empty") << DefaultPassword
-        << "";
+        << ""
+        << "s3cret" << false << QStringList("Current password|Your current password in the password field is empty")
+        << DefaultPassword << "";
 }
 
 void tst_Login::changePassword()
@@ -663,8 +691,8 @@ void tst_Login::changePassword()
             // Changing a password asks for no name.
             QVERIFY(!dialog->findChild<QLineEdit *>(QStringLiteral("newusername"))->isVisibleTo(dialog));
             auto *grid = qobject_cast<QGridLayout *>(dialog->layout());
-            QCOMPARE(qobject_cast<QLabel *>(grid->itemAtPosition(1, 0)->widget())->text(),
-                     QStringLiteral("New password"));
+            QCOMPARE(
+                qobject_cast<QLabel *>(grid->itemAtPosition(1, 0)->widget())->text(), QStringLiteral("New password"));
             QCOMPARE(grid->itemAtPosition(3, 2)->widget(), dialog->findChild<QPushButton *>());
             dialog->findChild<QLineEdit *>(QStringLiteral("newpassword"))->setText(QStringLiteral("s3cret"));
             dialog->findChild<QLineEdit *>(QStringLiteral("confirmpassword"))->setText(confirmation);
@@ -673,14 +701,13 @@ void tst_Login::changePassword()
     }
     child<QPushButton>("loginchangepassword")->click();
     const QList<ModalResponder::Box> boxes = responder->boxes();
-    const bool opened = std::any_of(boxes.begin(), boxes.end(), [](const ModalResponder::Box &box) {
-        return box.objectName == QLatin1String("mywindow");
-    });
+    const bool opened = std::any_of(boxes.begin(), boxes.end(),
+        [](const ModalResponder::Box &box) { return box.objectName == QLatin1String("mywindow"); });
     QCOMPARE(opened, dialogOpens);
     QTEST(messages(), "expected");
     QFETCH(QString, stored);
     QCOMPARE(readRows(localUsers(), QStringLiteral("select password from user where username = 'user1'")),
-             QStringList(hashOf(stored)));
+        QStringList(hashOf(stored)));
     QTEST(child<QLineEdit>("loginpassword")->text(), "passwordField");
     if (stored != DefaultPassword) {
         restart();
@@ -697,8 +724,8 @@ void tst_Login::deleteUser_data()
     QTest::newRow("right password") << DefaultPassword << QStringList("Succeed|Username removed successfully")
                                     << QStringList("pupil") << "";
     QTest::newRow("wrong password") << "nope" << QStringList("Error|False password")
-                                    << QStringList({"user1", "pupil"}) << "nope";
-    QTest::newRow("empty password") << "" << QStringList("Error|False password") << QStringList({"user1", "pupil"})
+                                    << QStringList({ "user1", "pupil" }) << "nope";
+    QTest::newRow("empty password") << "" << QStringList("Error|False password") << QStringList({ "user1", "pupil" })
                                     << "";
 }
 
@@ -764,7 +791,7 @@ void tst_Login::locationAlreadyListedIsRefused()
     QCOMPARE(child<QComboBox>("logindBList")->currentIndex(), 0);
     QCOMPARE(UsersDbPath, localUsers());
     QCOMPARE(readRows(localSettings(), QStringLiteral("select count(*) from setting")),
-             QStringList(QString::number(remembered)));
+        QStringList(QString::number(remembered)));
 }
 
 void tst_Login::newLocationIsAppendedRememberedAndUsed()
@@ -779,13 +806,13 @@ void tst_Login::newLocationIsAppendedRememberedAndUsed()
     pickInBrowser(QFileInfo(added).path());
     QCOMPARE(messages(), QStringList());
     auto *locations = child<QComboBox>("logindBList");
-    QCOMPARE(items(locations), QStringList({"Localhost", first, second, added}));
+    QCOMPARE(items(locations), QStringList({ "Localhost", first, second, added }));
     QCOMPARE(locations->currentIndex(), 3);
     QCOMPARE(locations->itemData(3, Qt::ToolTipRole).toString(), added);
     QCOMPARE(UsersDbPath, added);
-    QCOMPARE(readRows(localSettings(), QStringLiteral("select dBpath from setting")),
-             QStringList({first, second, added}));
-    QCOMPARE(items(child<QComboBox>("logincurrentusers")), QStringList({"user1", "shared"}));
+    QCOMPARE(
+        readRows(localSettings(), QStringLiteral("select dBpath from setting")), QStringList({ first, second, added }));
+    QCOMPARE(items(child<QComboBox>("logincurrentusers")), QStringList({ "user1", "shared" }));
 
     // Logging in and creating users now work on the picked database.
     child<QComboBox>("logincurrentusers")->setCurrentText(QStringLiteral("shared"));
@@ -794,17 +821,17 @@ void tst_Login::newLocationIsAppendedRememberedAndUsed()
     child<QPushButton>("loginchangepassword")->click();
     QCOMPARE(messages(), QStringList("Done|Password changed sucessfully"));
     QCOMPARE(readRows(added, QStringLiteral("select password from user where username = 'shared'")),
-             QStringList(hashOf("new")));
+        QStringList(hashOf("new")));
 
     locations->setCurrentIndex(0);
     QCOMPARE(UsersDbPath, localUsers());
     QCOMPARE(items(child<QComboBox>("logincurrentusers")), QStringList("user1"));
     locations->setCurrentIndex(1);
     QCOMPARE(UsersDbPath, first);
-    QCOMPARE(items(child<QComboBox>("logincurrentusers")), QStringList({"user1", "first"}));
+    QCOMPARE(items(child<QComboBox>("logincurrentusers")), QStringList({ "user1", "first" }));
 
     restart();
-    QCOMPARE(items(child<QComboBox>("logindBList")), QStringList({"Localhost", first, second, added}));
+    QCOMPARE(items(child<QComboBox>("logindBList")), QStringList({ "Localhost", first, second, added }));
 }
 
 void tst_Login::locationWithoutVersionIsUsedButNotRemembered()
@@ -815,10 +842,10 @@ void tst_Login::locationWithoutVersionIsUsedButNotRemembered()
     pickInBrowser(QFileInfo(foreign).path());
     QCOMPARE(messages(), QStringList("Error|database file version does not match"));
     auto *locations = child<QComboBox>("logindBList");
-    QCOMPARE(items(locations), QStringList({"Localhost", foreign}));
+    QCOMPARE(items(locations), QStringList({ "Localhost", foreign }));
     QCOMPARE(locations->currentIndex(), 1);
     QCOMPARE(UsersDbPath, foreign);
-    QCOMPARE(items(child<QComboBox>("logincurrentusers")), QStringList({"user1", "foreign"}));
+    QCOMPARE(items(child<QComboBox>("logincurrentusers")), QStringList({ "user1", "foreign" }));
     QCOMPARE(readRows(localSettings(), QStringLiteral("select count(*) from setting")), QStringList("0"));
     restart();
     QCOMPARE(items(child<QComboBox>("logindBList")), QStringList("Localhost"));
@@ -831,15 +858,15 @@ void tst_Login::rememberedLocationsAreFilteredByExistenceAndSuffix()
     const QString upper = elsewhere->filePath(QStringLiteral("upper.DB"));
     const QString mixed = elsewhere->filePath(QStringLiteral("mixed.Db"));
     const QString sqlite = elsewhere->filePath(QStringLiteral("users.sqlite"));
-    for (const QString &path : {upper, mixed, sqlite})
+    for (const QString &path : { upper, mixed, sqlite })
         QVERIFY(QFile::copy(lower, path));
     const QString missing = elsewhere->filePath(QStringLiteral("gone/Users.dB"));
-    const QStringList rows{lower, upper, missing, sqlite, mixed, lower};
+    const QStringList rows { lower, upper, missing, sqlite, mixed, lower };
     for (const QString &path : rows)
         remember(path);
     restart();
     QCOMPARE(messages(), QStringList());
-    QCOMPARE(items(child<QComboBox>("logindBList")), QStringList({"Localhost", lower, upper, mixed, lower}));
+    QCOMPARE(items(child<QComboBox>("logindBList")), QStringList({ "Localhost", lower, upper, mixed, lower }));
     QCOMPARE(child<QComboBox>("logindBList")->currentIndex(), 0);
     // Each listed path reads left to right in either direction and carries itself as its tooltip.
     QVERIFY(child<LocationList>("logindBList"));
@@ -895,7 +922,7 @@ void tst_Login::dataFolderThatCannotTakeTheFilesGivesOneMessageAndNoWindow()
     QCOMPARE(boxes.first().icon, QMessageBox::NoIcon);
     QVERIFY(boxes.first().title.isEmpty());
     QCOMPARE(boxes.first().text,
-             QStringLiteral("Setting file does not exist in program folder and extraction failed, please reinstall"));
+        QStringLiteral("Setting file does not exist in program folder and extraction failed, please reinstall"));
     QCOMPARE(qApp->property("Error").toString(), QStringLiteral("Setting file does not exist"));
     // The close is queued; once run it leaves no window, which ends the program's event loop.
     QCOMPARE(closes.count, 0);

@@ -33,10 +33,10 @@ protected:
 private:
     void record(QKeyEvent *event)
     {
-        keys.append({event->type(), event->nativeScanCode(), event->key(), event->text(), event->isAutoRepeat()});
+        keys.append({ event->type(), event->nativeScanCode(), event->key(), event->text(), event->isAutoRepeat() });
     }
 };
-}
+} // namespace
 
 class tst_ModalResponder : public QObject
 {

@@ -32,9 +32,9 @@
 namespace {
 
 // Scan codes of the PC Arabic layout's letters in the fixture text.
-constexpr int KeyTa = 36;   // ت, the US key J
-constexpr int KeyNun = 37;  // ن, K
-constexpr int KeyBa = 33;   // ب, F
+constexpr int KeyTa = 36; // ت, the US key J
+constexpr int KeyNun = 37; // ن, K
+constexpr int KeyBa = 33; // ب, F
 constexpr int KeySpace = ScanCode::Space;
 constexpr int KeyEnter = ScanCode::Enter;
 
@@ -47,13 +47,15 @@ QString encoded(const QString &line)
 {
     QString result;
     for (const QChar c : line)
-        result += c == QLatin1Char(' ') ? QStringLiteral(" ") : QStringLiteral("&#%1;").arg(c.unicode(), 4, 10, QLatin1Char('0'));
+        result += c == QLatin1Char(' ') ? QStringLiteral(" ")
+                                        : QStringLiteral("&#%1;").arg(c.unicode(), 4, 10, QLatin1Char('0'));
     return result;
 }
 
 QString documentOf(const QStringList &lines)
 {
-    QString html = QStringLiteral("<html><head><style type=\"text/css\">p { white-space: pre-wrap; }</style></head><body>");
+    QString html
+        = QStringLiteral("<html><head><style type=\"text/css\">p { white-space: pre-wrap; }</style></head><body>");
     for (const QString &line : lines)
         html += QStringLiteral("<p align=\"right\"><line>") + encoded(line) + QStringLiteral("</p>");
     return html + QStringLiteral("</body></html>");
@@ -74,8 +76,7 @@ class TextTranslator : public QTranslator
 public:
     QHash<QString, QString> texts;
 
-    QString translate(const char *context, const char *sourceText, const char *disambiguation,
-                      int n) const override
+    QString translate(const char *context, const char *sourceText, const char *disambiguation, int n) const override
     {
         Q_UNUSED(disambiguation)
         Q_UNUSED(n)
@@ -246,8 +247,8 @@ void tst_practising::loadPractiseTextPreparesLines_data()
     QTest::newRow("one letter") << p + "&#1590;</p>" << QList<QStringList>({ lettersOf("ض") }) << QList<int>({ 1 })
                                 << QStringList({ "<line>ض </p>" });
     QTest::newRow("three- and five-digit references stay as written")
-        << p + "&#1578;&#160;&#12345;</p>" << QList<QStringList>({ lettersOf("ت&#160;&#12345;") })
-        << QList<int>({ 1 }) << QStringList();
+        << p + "&#1578;&#160;&#12345;</p>" << QList<QStringList>({ lettersOf("ت&#160;&#12345;") }) << QList<int>({ 1 })
+        << QStringList();
     QTest::newRow("two blanks become one, three leave two")
         << p + "&#1578;  &#1606; &#1576;   &#1578;</p>" << QList<QStringList>({ lettersOf("ت ن ب  ت") })
         << QList<int>({ 0 }) << QStringList();
@@ -294,8 +295,7 @@ void tst_practising::peekAndNumbersOutsideTheTextsTouchNoLines()
         QVERIFY(window->LoadPractiseText(number).isEmpty());
         QVERIFY(window->LetterLines.isEmpty());
     }
-    QCOMPARE(practising::DecodeHtmlEntities(QStringLiteral("&#1578;&#1578;x&#x62A;")),
-             QStringLiteral("تتx&#x62A;"));
+    QCOMPARE(practising::DecodeHtmlEntities(QStringLiteral("&#1578;&#1578;x&#x62A;")), QStringLiteral("تتx&#x62A;"));
 }
 
 void tst_practising::shippedTextsShowEveryLetterWhereItIsMarked_data()
@@ -388,11 +388,11 @@ void tst_practising::letterRowsDrillOnlyKeysTheirLessonsTaught()
             rows.append(line.join(QString()));
         rows.removeDuplicates();
         QVERIFY2(rows.size() == window->LetterLines.size(),
-                 qPrintable(QStringLiteral("%1 text %2 repeats a row").arg(file).arg(number)));
+            qPrintable(QStringLiteral("%1 text %2 repeats a row").arg(file).arg(number)));
         for (const QStringList &line : qAsConst(window->LetterLines))
             for (const QString &letter : line)
                 QVERIFY2(taught.contains(letter),
-                         qPrintable(QStringLiteral("%1 text %2: %3").arg(file).arg(number).arg(letter)));
+                    qPrintable(QStringLiteral("%1 text %2: %3").arg(file).arg(number).arg(letter)));
     }
 }
 
@@ -407,8 +407,8 @@ void tst_practising::wordsEndWithAlifMaqsura()
         window->LoadPractiseText(number);
         for (const QStringList &line : qAsConst(window->LetterLines)) {
             const QString text = line.join(QString());
-            QVERIFY2(!text.contains(inside),
-                     qPrintable(QStringLiteral("%1 text %2: %3").arg(file).arg(number).arg(text)));
+            QVERIFY2(
+                !text.contains(inside), qPrintable(QStringLiteral("%1 text %2: %3").arg(file).arg(number).arg(text)));
         }
     }
 }
@@ -961,7 +961,7 @@ void tst_practising::stopWritesTheResultRow()
     QCOMPARE(fields.at(5), QString());
     QCOMPARE(fields.at(6), QString());
     QCOMPARE(readRows(UsersDbPath, QStringLiteral("SELECT typeof(log5), typeof(log6) FROM activitylog")),
-             QStringList(QStringLiteral("text|text")));
+        QStringList(QStringLiteral("text|text")));
     QCOMPARE(LastActivityKey.left(11), QStringLiteral("Practise 1 "));
 }
 

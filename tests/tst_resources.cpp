@@ -16,7 +16,7 @@ private slots:
 void tst_Resources::translationFilesAreCompiledInCompressed()
 {
     const QStringList names = QDir(QStringLiteral(":/tr/lang/")).entryList(QDir::Files, QDir::Name);
-    QCOMPARE(names, QStringList({"ar_ar_ar.qm", "ar_ar_eg.qm", "ar_en_us.qm"}));
+    QCOMPARE(names, QStringList({ "ar_ar_ar.qm", "ar_ar_eg.qm", "ar_en_us.qm" }));
     for (const QString &name : names) {
         QResource resource(QStringLiteral(":/tr/lang/") + name);
         QVERIFY2(resource.isValid(), qPrintable(name));

@@ -30,7 +30,7 @@ void forgetTranslations()
     translate::LanguageCodes.clear();
     TranslationFileNames.clear();
 }
-}
+} // namespace
 
 // Loading the carried translation files and switching between them.
 class tst_translate : public QObject
@@ -51,10 +51,10 @@ private slots:
 void tst_translate::carriedFilesGiveTheirNamesAndCodes()
 {
     translate::LoadTranslations(QStringLiteral(":/tr/lang/"));
-    QCOMPARE(TranslationFileNames, QStringList({"ar_ar_ar", "ar_ar_eg", "ar_en_us"}));
+    QCOMPARE(TranslationFileNames, QStringList({ "ar_ar_ar", "ar_ar_eg", "ar_en_us" }));
     QStringList codes = translate::LanguageCodes;
     codes.sort();
-    QCOMPARE(codes, QStringList({"AR_ar_AR", "AR_ar_EG", "AR_en_US"}));
+    QCOMPARE(codes, QStringList({ "AR_ar_AR", "AR_ar_EG", "AR_en_US" }));
     QCOMPARE(translate::CurrentTranslator, nullptr);
     QCOMPARE(loginTitle(), QStringLiteral("Login"));
 }
@@ -105,8 +105,8 @@ void tst_translate::namesDifferingInLetterCaseShareACodeAndTheLaterFileWins()
     QVERIFY(QFile::copy(QStringLiteral(":/tr/lang/ar_ar_eg.qm"), dir.filePath(QStringLiteral("AR_xx_yy.qm"))));
     QVERIFY(QFile::copy(QStringLiteral(":/tr/lang/ar_ar_ar.qm"), dir.filePath(QStringLiteral("ar_xx_yy.qm"))));
     translate::LoadTranslations(dir.path());
-    QCOMPARE(TranslationFileNames, QStringList({"AR_xx_yy", "ar_xx_yy"}));
-    QCOMPARE(translate::LanguageCodes, QStringList({"AR_xx_YY"}));
+    QCOMPARE(TranslationFileNames, QStringList({ "AR_xx_yy", "ar_xx_yy" }));
+    QCOMPARE(translate::LanguageCodes, QStringList({ "AR_xx_YY" }));
     translate::setLanguage(QStringLiteral("AR_xx_YY"));
     QCOMPARE(loginTitle(), QStringLiteral("الدخول Windows KB"));
 }
@@ -121,7 +121,7 @@ void tst_translate::filesThatDoNotLoadOrLackPartsAreNamedButGetNoCode()
     QVERIFY(QFile::copy(QStringLiteral(":/tr/lang/ar_en_us.qm"), dir.filePath(QStringLiteral("ar_en.qm"))));
     QVERIFY(QFile::copy(QStringLiteral(":/tr/lang/ar_en_us.qm"), dir.filePath(QStringLiteral("plain.qm"))));
     translate::LoadTranslations(dir.path());
-    QCOMPARE(TranslationFileNames, QStringList({"ar_br_ok", "ar_en"}));
+    QCOMPARE(TranslationFileNames, QStringList({ "ar_br_ok", "ar_en" }));
     QVERIFY(translate::LanguageCodes.isEmpty());
 }
 

@@ -86,8 +86,7 @@ void HandView::DrawHand(const QString &picture, int side, int finger, QGraphicsV
     const int pictureWidth = image.width();
     const int pictureHeight = image.height();
     // A missing picture, or one too large for the factors, would make a factor 0: then no dot is drawn.
-    if (pictureWidth <= 0 || pictureHeight <= 0 || pictureWidth > HorizontalScale
-        || pictureHeight > VerticalScale)
+    if (pictureWidth <= 0 || pictureHeight <= 0 || pictureWidth > HorizontalScale || pictureHeight > VerticalScale)
         return;
     const int rx = HorizontalScale / pictureWidth;
     const int ry = VerticalScale / pictureHeight;
@@ -95,9 +94,10 @@ void HandView::DrawHand(const QString &picture, int side, int finger, QGraphicsV
     const QPoint tip = Fingertips[finger - 1];
     const int top = tip.y() / ry;
     const int left = leftHand ? pictureWidth - tip.x() / rx : tip.x() / rx - xoff;
-    DropItemsHiddenBy(scene, scene->addEllipse(left, top, DotSize, DotSize, QPen(Qt::black, 1),
-                                 QBrush(QColor(FingerColours.at(finger)), Qt::SolidPattern)),
-                      true);
+    DropItemsHiddenBy(scene,
+        scene->addEllipse(left, top, DotSize, DotSize, QPen(Qt::black, 1),
+            QBrush(QColor(FingerColours.at(finger)), Qt::SolidPattern)),
+        true);
 }
 
 void HandView::Show(bool visible)

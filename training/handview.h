@@ -19,8 +19,7 @@ public:
     HandView(QWidget *parent, int x, int y, int w, int h);
 
     // Adds the hand picture of side (-1 left, anything else right) and, for fingers 1 to 4, the finger's dot.
-    static void DrawHand(const QString &picture, int side, int finger, QGraphicsView *view,
-                         QGraphicsScene *scene);
+    static void DrawHand(const QString &picture, int side, int finger, QGraphicsView *view, QGraphicsScene *scene);
 
     QPointer<QGraphicsScene> Scene;
     QPointer<QGraphicsView> View;

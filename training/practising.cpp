@@ -23,8 +23,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
-#include <QTime>
 #include <QTextCursor>
+#include <QTime>
 #include <QTimer>
 
 bool HandWindowOpen = false;
@@ -67,8 +67,7 @@ bool IsHandAndFinger(int hand, int finger)
 } // namespace
 
 practising::practising(bool practiceMode, int number, int limit, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint
-                          | Qt::WindowCloseButtonHint)
+    : QWidget(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
     , ui(new Ui::practising)
 {
     Q_UNUSED(practiceMode)
@@ -87,8 +86,7 @@ practising::practising(bool practiceMode, int number, int limit, QWidget *parent
     connect(this, &practising::MoveHand, FingerWindow.data(), &HandView::moveit);
     connect(FingerWindow.data(), &HandView::IGetDestroyed, this, &practising::handwindowcloseevent);
     connect(this, &practising::CloseHand, FingerWindow.data(), &HandView::CloseHand);
-    connect(FingerWindow.data(), &HandView::handwindowvisiblestate, this,
-            &practising::UpdateHandWindowVisibleState);
+    connect(FingerWindow.data(), &HandView::handwindowvisiblestate, this, &practising::UpdateHandWindowVisibleState);
     FingerWindow->installEventFilter(this);
     emit MoveHand(fingerPlace.x(), fingerPlace.y());
 
@@ -128,8 +126,8 @@ practising::practising(bool practiceMode, int number, int limit, QWidget *parent
     font.setPointSize(EditorFontSize);
     ui->editor->setFont(font);
     ui->editor->setFocusPolicy(Qt::NoFocus);
-    ui->editor->setStyleSheet(QStringLiteral("QTextBrowser {Background:") + EditorGrayColor.name()
-                              + QStringLiteral("}"));
+    ui->editor->setStyleSheet(
+        QStringLiteral("QTextBrowser {Background:") + EditorGrayColor.name() + QStringLiteral("}"));
 
     KeyModel = new KeyBoardMap(false, this);
     KeyModel->BuildKeyTables();
@@ -160,13 +158,13 @@ practising::~practising()
 QPoint practising::FingerWindowPosition(const QSize &desktop)
 {
     return QPoint((desktop.width() - (FrameWidth + FingerWindowWidth)) / 2 - FingerWindowGap,
-                  (desktop.height() - FrameHeight) / 2);
+        (desktop.height() - FrameHeight) / 2);
 }
 
 QPoint practising::PractiseWindowPosition(const QSize &desktop)
 {
     return QPoint((desktop.width() - FrameWidth - PractiseWindowShift) / 2 + PractiseWindowShift,
-                  (desktop.height() - FrameHeight) / 2);
+        (desktop.height() - FrameHeight) / 2);
 }
 
 QString practising::LoadPractiseText(int number, int peek)
@@ -233,7 +231,8 @@ QString practising::DecodeHtmlEntities(const QString &s)
 QString practising::TypedKeyFromScanCode(int scanCode) const
 {
     switch (scanCode) {
-    case ScanCode::Space: return QStringLiteral(" ");
+    case ScanCode::Space:
+        return QStringLiteral(" ");
     case ScanCode::Enter:
     case ScanCode::LeftShift:
     case ScanCode::RightShift:
@@ -244,8 +243,10 @@ QString practising::TypedKeyFromScanCode(int scanCode) const
     case ScanCode::ArrowUp:
     case ScanCode::ArrowLeft:
     case ScanCode::ArrowRight:
-    case ScanCode::ArrowDown: return KeyBoardMap::KeyNameFromScanCode(scanCode);
-    default: break;
+    case ScanCode::ArrowDown:
+        return KeyBoardMap::KeyNameFromScanCode(scanCode);
+    default:
+        break;
     }
     if (scanCode >= 0 && scanCode <= LastCaptionScanCode && KeyModel)
         return KeyModel->CaptionList.value(scanCode);
@@ -305,9 +306,8 @@ void practising::ShowTextInEditor(const QString &html)
 {
     if (LetterLines.isEmpty()) {
         // A blank or missing text: say so instead of showing an empty page.
-        ui->editor->setHtml(QStringLiteral("<p align=\"center\">") + tr("This practice text has no letters to type.")
-                                .toHtmlEscaped()
-                            + QStringLiteral("</p>"));
+        ui->editor->setHtml(QStringLiteral("<p align=\"center\">")
+            + tr("This practice text has no letters to type.").toHtmlEscaped() + QStringLiteral("</p>"));
         return;
     }
     ui->editor->setHtml(html);
@@ -426,8 +426,7 @@ void practising::keyPressEvent(QKeyEvent *event)
         if (LetterLines.isEmpty())
             ShowNoLettersNotice();
         else
-            QMessageBox::information(nullptr, tr("Info"), tr("Press start button to start training"),
-                                     QMessageBox::Ok);
+            QMessageBox::information(nullptr, tr("Info"), tr("Press start button to start training"), QMessageBox::Ok);
         return;
     }
     // Nothing is left to type behind the last letter; only Start begins the text again.
@@ -483,8 +482,7 @@ void practising::keyPressEvent(QKeyEvent *event)
                 RecordWrongLetter(hand, finger);
             }
             // A letter without a key (the blank) has no finger to show.
-            if (IsHandAndFinger(hand, finger)
-                && (LetterHighlighter->WrongColumns.size() == 1 || HandWindowOpen)) {
+            if (IsHandAndFinger(hand, finger) && (LetterHighlighter->WrongColumns.size() == 1 || HandWindowOpen)) {
                 if (HandWindowOpen && !HandWindowVisible)
                     emit ShowHand(true);
                 emit SIGNAL_showhandinpop(hand == 1 ? 1 : -1, finger);
@@ -676,7 +674,7 @@ void practising::LogPractiseResults()
     const float errors = total > 0 ? float(LetterHighlighter->PendingMarkCount()) / total * 100 : 0;
     const QString time = QString::number(StopwatchSeconds());
     const QString log2 = QStringList({ time, QString::number(ui->lcdspeed->intValue()),
-                                       QString::number(ui->lcdcorrect->intValue()), TextOf(errors) })
+                                         QString::number(ui->lcdcorrect->intValue()), TextOf(errors) })
                              .join(QLatin1Char(' '));
 
     QStringList rows;
@@ -706,8 +704,8 @@ void practising::LogPractiseResults()
         for (int finger = 1; finger <= 4; ++finger) {
             const int correct = FingerCorrectCount[hand][finger];
             const int wrong = FingerWrongCount[hand][finger];
-            fingers.append(correct + wrong == 0 ? QStringLiteral("0")
-                                                : TextOf(float(correct) / float(correct + wrong)));
+            fingers.append(
+                correct + wrong == 0 ? QStringLiteral("0") : TextOf(float(correct) / float(correct + wrong)));
         }
     }
     const QString log4 = fingers.join(QLatin1Char(' '));

@@ -19,8 +19,9 @@ bool copyTemplate(const QString &path)
 {
     if (!QFile::copy(QLatin1String(TemplatePath), path))
         return false;
-    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
-                                           | QFile::ReadOther | QFile::WriteOther);
+    return QFile::setPermissions(path,
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
+            | QFile::WriteOther);
 }
 
 bool withOpenFile(const QString &path, void (*createTables)())
@@ -36,7 +37,7 @@ bool withOpenFile(const QString &path, void (*createTables)())
     db.DisconnectDb();
     return opened;
 }
-}
+} // namespace
 
 bool createUsersDatabase(const QString &path)
 {

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 void sendKey(QWidget *target, QEvent::Type type, quint32 scanCode, const QString &text, int key,
-             Qt::KeyboardModifiers modifiers, bool autoRepeat)
+    Qt::KeyboardModifiers modifiers, bool autoRepeat)
 {
     QKeyEvent event(type, key, modifiers, scanCode, 0, 0, text, autoRepeat);
     QApplication::sendEvent(target, &event);

@@ -123,11 +123,11 @@ quint32 Storm::scanCode()
 
 int Storm::qtKey()
 {
-    static const std::array<int, 34> keys{0, Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space,
+    static const std::array<int, 34> keys { 0, Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space,
         Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Insert, Qt::Key_Up, Qt::Key_Down,
         Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Shift,
-        Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_CapsLock, Qt::Key_F1, Qt::Key_F4, Qt::Key_F10,
-        Qt::Key_Menu, Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Z, Qt::Key_1, Qt::Key_unknown};
+        Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_CapsLock, Qt::Key_F1, Qt::Key_F4, Qt::Key_F10, Qt::Key_Menu,
+        Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Z, Qt::Key_1, Qt::Key_unknown };
     return keys[size_t(below(int(keys.size())))];
 }
 
@@ -142,8 +142,8 @@ QString Storm::keyText()
         return QString(QChar(FirstArabicLetter + below(LastArabicLetter - FirstArabicLetter + 1)));
     if (kind < 90)
         return QString(QChar(0x20 + below(0x5f))); // printable ASCII
-    static const std::array<QChar, 6> controls{QChar(0x08), QChar(0x0d), QChar(0x09), QChar(0x1b), QChar(0x7f),
-        QChar(0x200f)};
+    static const std::array<QChar, 6> controls { QChar(0x08), QChar(0x0d), QChar(0x09), QChar(0x1b), QChar(0x7f),
+        QChar(0x200f) };
     return QString(controls[size_t(below(int(controls.size())))]);
 }
 
@@ -180,7 +180,7 @@ void Storm::send(int type, const Key &key, bool autoRepeat)
 
 void Storm::keyStep()
 {
-    const Key key{scanCode(), qtKey(), keyText(), modifiers()};
+    const Key key { scanCode(), qtKey(), keyText(), modifiers() };
     const int kind = below(100);
     if (kind < 45) { // a tap
         send(QEvent::KeyPress, key);
@@ -299,10 +299,11 @@ void StormBench::cleanup()
 {
     QCOMPARE(responder->pending(), 0);
     QVERIFY(!QApplication::activeModalWidget());
-    const QStringList ok{QStringLiteral("ok")};
+    const QStringList ok { QStringLiteral("ok") };
     QCOMPARE(readRows(UsersDbPath, QStringLiteral("PRAGMA integrity_check")), ok);
     QCOMPARE(readRows(SettingsDbPath, QStringLiteral("PRAGMA integrity_check")), ok);
-    const QList<QPair<QString, QStringList>> kept{{UsersDbPath, usersRowsBefore}, {SettingsDbPath, settingsRowsBefore}};
+    const QList<QPair<QString, QStringList>> kept { { UsersDbPath, usersRowsBefore },
+        { SettingsDbPath, settingsRowsBefore } };
     for (const auto &file : kept) {
         QStringList after = allRows(file.first);
         for (const QString &row : file.second)
@@ -339,8 +340,8 @@ void StormBench::storm(QWidget *window, int clicks, qint64 minimumMs, Hooks hook
     storm.afterStep = std::move(hooks.afterStep);
     storm.leaveOpen = std::move(hooks.leaveOpen);
     const bool finished = storm.run(KeyEventsPerWindow, clicks);
-    qInfo("%d key events, %d clicks, %d boxes answered, %d windows closed, window shown again %d times",
-        storm.keySent, storm.clicksSent, responder->count(), storm.windowsClosed, storm.timesReshown);
+    qInfo("%d key events, %d clicks, %d boxes answered, %d windows closed, window shown again %d times", storm.keySent,
+        storm.clicksSent, responder->count(), storm.windowsClosed, storm.timesReshown);
     QVERIFY2(finished, "the storm ran out of time or its window was destroyed");
     QVERIFY(window->isVisible());
     QCOMPARE(responder->pending(), 0);
