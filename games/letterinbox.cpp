@@ -1,5 +1,6 @@
 #include "games/letterinbox.h"
 
+#include <QCache>
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
@@ -8,6 +9,7 @@
 #include <QHash>
 #include <QImage>
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -41,10 +43,13 @@ struct Ink
     double reach = 0; // farthest distance of the shifted ink from the disc's centre
 };
 
-QImage ImageAt(int side, int dpiX, int dpiY)
+// Pictures of discs kept for their next paints; a few hundred discs' worth.
+constexpr int DiscPictureCacheBytes = 16 * 1024 * 1024;
+
+QImage ImageAt(int width, int height, int dpiX, int dpiY)
 {
     constexpr double DotsPerInchToMetre = 1 / 0.0254;
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.setDotsPerMeterX(qRound(dpiX * DotsPerInchToMetre));
     image.setDotsPerMeterY(qRound(dpiY * DotsPerInchToMetre));
     return image;
@@ -54,12 +59,13 @@ QImage ImageAt(int side, int dpiX, int dpiY)
 Ink MeasureInk(const QString &text, int discSize, int pointSize, int dpiX, int dpiY)
 {
     const QFont font = LetterFont(pointSize);
-    const QImage probe = ImageAt(1, dpiX, dpiY);
+    const QImage probe = ImageAt(1, 1, dpiX, dpiY);
     const QFontMetrics metrics(font, &probe);
     // Room for ink reaching out of the disc by a line's height and a text's width on every side.
     const int margin = metrics.height() + metrics.horizontalAdvance(text);
 
-    QImage image = ImageAt(discSize + 2 * margin, dpiX, dpiY);
+    const int side = discSize + 2 * margin;
+    QImage image = ImageAt(side, side, dpiX, dpiY);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -102,6 +108,12 @@ Ink MeasureInk(const QString &text, int discSize, int pointSize, int dpiX, int d
     return ink;
 }
 } // namespace
+
+struct LetterInBox::DiscPicture
+{
+    QImage image;
+    QPoint origin; // where the picture's top left lies from the painter's whole-pixel place
+};
 
 LetterInBox::LetterInBox(int type, int id)
     : id(id)
@@ -280,23 +292,78 @@ void LetterInBox::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
         r = size / 2;
     }
 
-    QPainterPath path;
-    path.addEllipse(QRectF(0, 0, size, size));
-    if (!noInnerDot)
-        path.addEllipse(QRectF(r, 2 * r, r / 8, r / 8));
-    painter->fillPath(path, gradient);
-    painter->strokePath(path, painter->pen());
-
     const QPaintDevice *device = painter->device();
     const LetterFit fit = FitLetter(letter, size, device->logicalDpiX(), device->logicalDpiY());
-    if (fit.pointSize > 0) {
-        painter->setFont(LetterFont(fit.pointSize));
-        painter->setPen(QPen(letterColour, 1));
-        // The fit keeps the ink inside the disc; nothing is clipped away.
-        painter->drawText(boundingRect().translated(fit.offset), Qt::AlignCenter | Qt::TextDontClip, letter);
+    const DiscLook look { gradient, letterColour, fit, r };
+    // A disc looks the same on many paints: the same letter, size, colours and turn. On the raster engine it is
+    // drawn once into a picture under the painter's transform less its whole pixels, and that picture is put
+    // down at those whole pixels, which lays the same pixels as drawing it anew.
+    const QTransform transform = painter->combinedTransform();
+    if (painter->paintEngine()->type() != QPaintEngine::Raster || painter->opacity() != 1
+        || device->devicePixelRatioF() != 1 || transform.type() > QTransform::TxShear) {
+        DrawDisc(painter, look);
+    } else {
+        const QPoint whole(qFloor(transform.dx()), qFloor(transform.dy()));
+        const QTransform rest = transform * QTransform::fromTranslate(-whole.x(), -whole.y());
+        const QPen pen = painter->pen();
+        const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|")
+                                .arg(size)
+                                .arg(hit && !correct)
+                                .arg(noInnerDot)
+                                .arg(rest.m11(), 0, 'g', 17)
+                                .arg(rest.m12(), 0, 'g', 17)
+                                .arg(rest.dx(), 0, 'g', 17)
+                                .arg(rest.dy(), 0, 'g', 17)
+                                .arg(device->logicalDpiX())
+                                .arg(device->logicalDpiY())
+            + QString::number(rest.m21(), 'g', 17) + QLatin1Char('|') + QString::number(rest.m22(), 'g', 17)
+            + QLatin1Char('|') + pen.color().name(QColor::HexArgb) + QLatin1Char('|') + QString::number(pen.widthF())
+            + QLatin1Char('|') + letter;
+        static QCache<QString, DiscPicture> pictures(DiscPictureCacheBytes);
+        DiscPicture *picture = pictures.object(key);
+        if (!picture) {
+            // The disc's reach: its square, the dot below it and the outer half of the outline.
+            const qreal margin = pen.widthF() / 2 + 2;
+            const QRectF reach = QRectF(0, 0, size, size)
+                                     .united(QRectF(r, 2 * r, r / 8, r / 8))
+                                     .adjusted(-margin, -margin, margin, margin);
+            const QRect area = rest.mapRect(reach).toAlignedRect();
+            picture
+                = new DiscPicture { ImageAt(area.width(), area.height(), device->logicalDpiX(), device->logicalDpiY()),
+                      area.topLeft() };
+            picture->image.fill(Qt::transparent);
+            QPainter discPainter(&picture->image);
+            discPainter.setRenderHints(painter->renderHints());
+            discPainter.setPen(pen);
+            discPainter.setTransform(rest * QTransform::fromTranslate(-area.left(), -area.top()));
+            DrawDisc(&discPainter, look);
+            discPainter.end();
+            pictures.insert(key, picture, int(picture->image.sizeInBytes()));
+        }
+        painter->save();
+        painter->resetTransform();
+        painter->drawImage(whole + picture->origin, picture->image);
+        painter->restore();
     }
 
     setTransform(QTransform().translate(r0, r0).rotate(angle).translate(-r0, -r0));
+}
+
+void LetterInBox::DrawDisc(QPainter *painter, const DiscLook &look) const
+{
+    QPainterPath path;
+    path.addEllipse(QRectF(0, 0, size, size));
+    if (!noInnerDot)
+        path.addEllipse(QRectF(look.radius, 2 * look.radius, look.radius / 8, look.radius / 8));
+    painter->fillPath(path, look.gradient);
+    painter->strokePath(path, painter->pen());
+
+    if (look.fit.pointSize > 0) {
+        painter->setFont(LetterFont(look.fit.pointSize));
+        painter->setPen(QPen(look.letterColour, 1));
+        // The fit keeps the ink inside the disc; nothing is clipped away.
+        painter->drawText(boundingRect().translated(look.fit.offset), Qt::AlignCenter | Qt::TextDontClip, letter);
+    }
 }
 
 void LetterInBox::dropdown_slot()

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QElapsedTimer>
 #include <QGraphicsObject>
+#include <QLinearGradient>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -61,6 +63,15 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
+    struct DiscLook
+    {
+        QLinearGradient gradient;
+        QColor letterColour;
+        LetterFit fit;
+        int radius;
+    };
+    struct DiscPicture;
+    void DrawDisc(QPainter *painter, const DiscLook &look) const;
     void LeaveScene();
 
     QElapsedTimer birthClock;
