@@ -18,6 +18,8 @@
 #include <QtGlobal>
 #include <QtMath>
 
+#include <memory>
+
 namespace {
 constexpr int SwingLimit = 45;
 constexpr int SwingStep = 3;
@@ -318,9 +320,11 @@ void LetterInBox::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
                                 .arg(device->logicalDpiY())
             + QString::number(rest.m21(), 'g', 17) + QLatin1Char('|') + QString::number(rest.m22(), 'g', 17)
             + QLatin1Char('|') + pen.color().name(QColor::HexArgb) + QLatin1Char('|') + QString::number(pen.widthF())
-            + QLatin1Char('|') + letter;
+            + QLatin1Char('|') + QString::number(int(pen.style())) + QLatin1Char('|')
+            + QString::number(int(painter->layoutDirection())) + QLatin1Char('|') + letter;
         static QCache<QString, DiscPicture> pictures(DiscPictureCacheBytes);
         DiscPicture *picture = pictures.object(key);
+        std::unique_ptr<DiscPicture> drawn;
         if (!picture) {
             // The disc's reach: its square, the dot below it and the outer half of the outline.
             const qreal margin = pen.widthF() / 2 + 2;
@@ -328,22 +332,25 @@ void LetterInBox::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
                                      .united(QRectF(r, 2 * r, r / 8, r / 8))
                                      .adjusted(-margin, -margin, margin, margin);
             const QRect area = rest.mapRect(reach).toAlignedRect();
-            picture
-                = new DiscPicture { ImageAt(area.width(), area.height(), device->logicalDpiX(), device->logicalDpiY()),
-                      area.topLeft() };
+            drawn.reset(new DiscPicture {
+                ImageAt(area.width(), area.height(), device->logicalDpiX(), device->logicalDpiY()), area.topLeft() });
+            picture = drawn.get();
             picture->image.fill(Qt::transparent);
             QPainter discPainter(&picture->image);
             discPainter.setRenderHints(painter->renderHints());
             discPainter.setPen(pen);
+            discPainter.setLayoutDirection(painter->layoutDirection());
             discPainter.setTransform(rest * QTransform::fromTranslate(-area.left(), -area.top()));
             DrawDisc(&discPainter, look);
             discPainter.end();
-            pictures.insert(key, picture, int(picture->image.sizeInBytes()));
         }
         painter->save();
         painter->resetTransform();
         painter->drawImage(whole + picture->origin, picture->image);
         painter->restore();
+        // A picture larger than the whole cache is freed here at once, after its one use.
+        if (drawn)
+            pictures.insert(key, drawn.release(), int(picture->image.sizeInBytes()));
     }
 
     setTransform(QTransform().translate(r0, r0).rotate(angle).translate(-r0, -r0));
