@@ -43,6 +43,8 @@ Browse::Browse(const QString &fileName, const QString &rootPath, QWidget *parent
     model->setFilter(QDir::Dirs | QDir::Drives | QDir::AllDirs | QDir::NoDot | QDir::NoDotDot);
     dirView->setModel(model);
     dirView->setHeaderHidden(true);
+    // Folder names read as the file system spells them, also in a right-to-left interface (".local", not "local.").
+    dirView->setLayoutDirection(Qt::LeftToRight);
     for (int column = FirstHiddenColumn; column <= LastHiddenColumn; ++column)
         dirView->hideColumn(column);
     // The tree still starts at the top of the file system, opened down to the folder the browser was given.

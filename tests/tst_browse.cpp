@@ -2,6 +2,7 @@
 #include "support/modalresponder.h"
 #include "support/testinit.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
@@ -34,6 +35,7 @@ private slots:
     void folderHoldingTheFileEnablesOkAndSetsTheResult();
     void laterFolderWithoutTheFileKeepsTheEarlierResult();
     void okAcceptsAndClosesTheDialog();
+    void folderNamesReadLeftToRightInEitherDirection();
 
 private:
     void clickFolder(Browse &browse, const QString &folder);
@@ -130,6 +132,32 @@ void tst_Browse::okAcceptsAndClosesTheDialog()
     QCOMPARE(browse.exec(), int(QDialog::Accepted));
     QTRY_VERIFY(!browse.isVisible());
     QCOMPARE(browse.ResultPath(), withFile + QStringLiteral("/Users.dB"));
+}
+
+void tst_Browse::folderNamesReadLeftToRightInEitherDirection()
+{
+    // A name that starts with a dot would read "hidden." if the tree followed a right-to-left interface.
+    const QString hidden = root.filePath(QStringLiteral(".hidden"));
+    QDir().mkpath(hidden);
+    const auto drawnRow = [&](Qt::LayoutDirection direction) -> QImage {
+        QApplication::setLayoutDirection(direction);
+        Browse browse(QStringLiteral("Users.dB"), root.path());
+        browse.resize(600, 400);
+        browse.show();
+        auto *model = browse.findChild<QFileSystemModel *>();
+        auto *tree = browse.findChild<QTreeView *>();
+        if (!QTest::qWaitFor([&] { return model->index(hidden).isValid(); }))
+            return QImage();
+        tree->expand(model->index(root.path()));
+        tree->scrollTo(model->index(hidden));
+        QCoreApplication::processEvents();
+        return tree->viewport()->grab(tree->visualRect(model->index(hidden))).toImage();
+    };
+    const QImage leftToRight = drawnRow(Qt::LeftToRight);
+    const QImage rightToLeft = drawnRow(Qt::RightToLeft);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY(!leftToRight.isNull() && !rightToLeft.isNull());
+    QCOMPARE(rightToLeft, leftToRight);
 }
 
 QTEST_MAIN(tst_Browse)
