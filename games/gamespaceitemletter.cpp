@@ -1,6 +1,7 @@
 #include "games/gamespaceitemletter.h"
 
 #include "games/gamerandom.h"
+#include "keyboard/keynames.h"
 
 #include <QColor>
 #include <QFontMetricsF>
@@ -229,8 +230,8 @@ void gamespaceitemletter::paintLetterBall(QPainter *painter)
         m_ballPen = painter->pen();
         m_ballFont = painter->font();
         m_ballPixelRatio = pixelRatio;
-        m_ballPictureArea = BallPictureArea(m_letter, m_ballPen, m_ballFont);
-        m_ballPicture = BallPicture(m_letter, m_ballPen, m_ballFont, pixelRatio, m_ballPictureArea);
+        m_ballPictureArea = BallPictureArea(PrintedCaption(m_letter), m_ballPen, m_ballFont);
+        m_ballPicture = BallPicture(PrintedCaption(m_letter), m_ballPen, m_ballFont, pixelRatio, m_ballPictureArea);
     }
     // Smooth sampling keeps a turned ball as clean as drawing it anew; the picture's edge is transparent, so
     // smoothing the edges of its rectangle as well would only take the slower drawing path.

@@ -1,5 +1,7 @@
 #include "games/letterinbox.h"
 
+#include "keyboard/keynames.h"
+
 #include <QCache>
 #include <QColor>
 #include <QFont>
@@ -295,7 +297,7 @@ void LetterInBox::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
     }
 
     const QPaintDevice *device = painter->device();
-    const LetterFit fit = FitLetter(letter, size, device->logicalDpiX(), device->logicalDpiY());
+    const LetterFit fit = FitLetter(PrintedCaption(letter), size, device->logicalDpiX(), device->logicalDpiY());
     const DiscLook look { gradient, letterColour, fit, r };
     // A disc looks the same on many paints: the same letter, size, colours and turn. On the raster engine it is
     // drawn once into a picture under the painter's transform less its whole pixels, and that picture is put
@@ -369,7 +371,8 @@ void LetterInBox::DrawDisc(QPainter *painter, const DiscLook &look) const
         painter->setFont(LetterFont(look.fit.pointSize));
         painter->setPen(QPen(look.letterColour, 1));
         // The fit keeps the ink inside the disc; nothing is clipped away.
-        painter->drawText(boundingRect().translated(look.fit.offset), Qt::AlignCenter | Qt::TextDontClip, letter);
+        painter->drawText(
+            boundingRect().translated(look.fit.offset), Qt::AlignCenter | Qt::TextDontClip, PrintedCaption(letter));
     }
 }
 

@@ -37,6 +37,12 @@ const QStringList &LetterKeyNames()
     return names;
 }
 
+QString PrintedCaption(const QString &caption)
+{
+    QString printed = caption;
+    return printed.replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
 QString KeyButtonName(const QString &keyName)
 {
     return QStringLiteral("PushButton_") + keyName;

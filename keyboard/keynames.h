@@ -31,6 +31,10 @@ constexpr QLatin1String ArrowLeftKeyName("Arrow Left");
 constexpr QLatin1String ArrowRightKeyName("Arrow Right");
 constexpr QLatin1String ArrowDownKeyName("Arrow Down");
 
+// A caption as the key shows it: the translation files double an ampersand ("&&") so that a button shows one
+// and takes it for no shortcut; drawn text shows it once.
+QString PrintedCaption(const QString &caption);
+
 // Object name of the on-screen button of a key: "PushButton_" and the key name. The space bar's button is named
 // SpaceBarButtonName instead, so its key name names no button.
 QString KeyButtonName(const QString &keyName);

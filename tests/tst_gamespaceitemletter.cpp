@@ -92,6 +92,7 @@ private slots:
     void aViewRepaintingOnlyWhatMovedKeepsNoTraceOfTheMark();
     void hitTurnsTheBallIntoAnExplosionAndEndsItsMark();
     void explosionShowsTenFramesThenAsksForRemovalOnEveryPaint();
+    void aDoubledAmpersandIsDrawnOnce();
 
 private:
     static void setFrame(gamespaceitemletter &item, int frame) { item.m_frame = frame; }
@@ -314,6 +315,22 @@ void tst_GamespaceItemLetter::markIsDrawnUnderTheBall()
     QVERIFY2(ring.green() > 2 * ring.red() && ring.green() > 60, qPrintable(ring.name()));
     QCOMPARE(plain.pixelColor(ringTop), QColor(Qt::black));
     QCOMPARE(marked.pixelColor(40, 40), plain.pixelColor(40, 40));
+}
+
+void tst_GamespaceItemLetter::aDoubledAmpersandIsDrawnOnce()
+{
+    // The translation files keep the ampersand of the Shift layer as "&&", for the on-screen buttons.
+    const auto ballImage = [](const QString &letter) {
+        QGraphicsScene scene(0, 0, 100, 100);
+        auto *ball = new gamespaceitemletter(0, 1, letter, 0);
+        scene.addItem(ball);
+        ball->setRotation(0);
+        ball->setPos(20, 20);
+        return paintScene(scene);
+    };
+    const QImage one = ballImage(QStringLiteral("&"));
+    QVERIFY(one != ballImage(QStringLiteral("a")));
+    QCOMPARE(ballImage(QStringLiteral("&&")), one);
 }
 
 void tst_GamespaceItemLetter::aViewRepaintingOnlyWhatMovedKeepsNoTraceOfTheMark()

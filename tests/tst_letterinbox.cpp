@@ -1,5 +1,6 @@
 #include "games/letterinbox.h"
 #include "keyboard/keyboardmap.h"
+#include "keyboard/keynames.h"
 #include "support/testinit.h"
 #include "support/translationswitch.h"
 
@@ -33,6 +34,7 @@ private slots:
     void clickCountsAsACorrectHit();
     void everyOfferedCaptionIsDrawnWholeInsideTheDisc_data();
     void everyOfferedCaptionIsDrawnWholeInsideTheDisc();
+    void aDoubledAmpersandIsDrawnOnce();
 
 private:
     // A 700 x 427 field with the bottom line of the falling-keys game.
@@ -289,7 +291,8 @@ void tst_LetterInBox::everyOfferedCaptionIsDrawnWholeInsideTheDisc()
         const QImage withLetter = discImage(caption);
         const QImage withoutLetter = discImage(QString());
 
-        const LetterInBox::LetterFit fit = LetterInBox::FitLetter(caption, size, Dpi, Dpi);
+        const QString printed = PrintedCaption(caption);
+        const LetterInBox::LetterFit fit = LetterInBox::FitLetter(printed, size, Dpi, Dpi);
         QVERIFY(fit.pointSize > 0);
         QImage glyph = blank(side);
         glyph.fill(Qt::transparent);
@@ -298,7 +301,7 @@ void tst_LetterInBox::everyOfferedCaptionIsDrawnWholeInsideTheDisc()
         font.setPointSize(fit.pointSize);
         painter.setFont(font);
         painter.drawText(
-            QRectF(Margin, Margin, size, size).translated(fit.offset), Qt::AlignCenter | Qt::TextDontClip, caption);
+            QRectF(Margin, Margin, size, size).translated(fit.offset), Qt::AlignCenter | Qt::TextDontClip, printed);
         painter.end();
 
         const QPointF centre(Margin + size / 2.0, Margin + size / 2.0);
@@ -325,6 +328,24 @@ void tst_LetterInBox::everyOfferedCaptionIsDrawnWholeInsideTheDisc()
         }
         QVERIFY(caption.trimmed().isEmpty() || glyphPixels > 0);
     }
+}
+
+void tst_LetterInBox::aDoubledAmpersandIsDrawnOnce()
+{
+    // The translation files keep the ampersand of the Shift layer as "&&", for the on-screen buttons.
+    const auto discImage = [](const QString &letter) {
+        LetterInBox disc(1, 0);
+        disc.SetSize(60);
+        disc.SetLetter(letter);
+        QImage image(80, 80, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        disc.paint(&painter, nullptr, nullptr);
+        return image;
+    };
+    const QImage one = discImage(QStringLiteral("&"));
+    QVERIFY(one != discImage(QString()));
+    QCOMPARE(discImage(QStringLiteral("&&")), one);
 }
 
 QTEST_MAIN(tst_LetterInBox)
