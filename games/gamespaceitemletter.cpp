@@ -230,8 +230,9 @@ void gamespaceitemletter::paintLetterBall(QPainter *painter)
         m_ballPen = painter->pen();
         m_ballFont = painter->font();
         m_ballPixelRatio = pixelRatio;
-        m_ballPictureArea = BallPictureArea(PrintedCaption(m_letter), m_ballPen, m_ballFont);
-        m_ballPicture = BallPicture(PrintedCaption(m_letter), m_ballPen, m_ballFont, pixelRatio, m_ballPictureArea);
+        const QString printed = PrintedCaption(m_letter);
+        m_ballPictureArea = BallPictureArea(printed, m_ballPen, m_ballFont);
+        m_ballPicture = BallPicture(printed, m_ballPen, m_ballFont, pixelRatio, m_ballPictureArea);
     }
     // Smooth sampling keeps a turned ball as clean as drawing it anew; the picture's edge is transparent, so
     // smoothing the edges of its rectangle as well would only take the slower drawing path.

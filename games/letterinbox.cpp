@@ -297,8 +297,9 @@ void LetterInBox::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
     }
 
     const QPaintDevice *device = painter->device();
-    const LetterFit fit = FitLetter(PrintedCaption(letter), size, device->logicalDpiX(), device->logicalDpiY());
-    const DiscLook look { gradient, letterColour, fit, r };
+    const QString printed = PrintedCaption(letter);
+    const LetterFit fit = FitLetter(printed, size, device->logicalDpiX(), device->logicalDpiY());
+    const DiscLook look { gradient, letterColour, fit, r, printed };
     // A disc looks the same on many paints: the same letter, size, colours and turn. On the raster engine it is
     // drawn once into a picture under the painter's transform less its whole pixels, and that picture is put
     // down at those whole pixels, which lays the same pixels as drawing it anew.
@@ -371,8 +372,7 @@ void LetterInBox::DrawDisc(QPainter *painter, const DiscLook &look) const
         painter->setFont(LetterFont(look.fit.pointSize));
         painter->setPen(QPen(look.letterColour, 1));
         // The fit keeps the ink inside the disc; nothing is clipped away.
-        painter->drawText(
-            boundingRect().translated(look.fit.offset), Qt::AlignCenter | Qt::TextDontClip, PrintedCaption(letter));
+        painter->drawText(boundingRect().translated(look.fit.offset), Qt::AlignCenter | Qt::TextDontClip, look.text);
     }
 }
 

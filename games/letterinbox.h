@@ -69,6 +69,7 @@ private:
         QColor letterColour;
         LetterFit fit;
         int radius;
+        QString text; // the caption as the key shows it
     };
     struct DiscPicture;
     void DrawDisc(QPainter *painter, const DiscLook &look) const;
