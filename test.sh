@@ -22,6 +22,27 @@ export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="suppressions=$supp/ubsan.supp:print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
 status=0
 ctest --test-dir build-asan -j"$jobs" --output-on-failure || status=1
+# LeakSanitizer's tracer now and then crashes itself at exit (signal 11 while it stops the threads). When that is
+# every report there is, the failed tests are run once more, and only their second run counts.
+tracer_crash() {
+    grep -q "Tracer caught signal" "$1" && grep -q "LeakSanitizer has encountered a fatal error" "$1" \
+        && ! grep -q "ERROR: AddressSanitizer\|ERROR: LeakSanitizer: detected\|runtime error" "$1"
+}
+if [ "$status" = 1 ] && [ -n "$(ls -A "$reports")" ]; then
+    only_tracer=1
+    for report in "$reports"/*; do
+        tracer_crash "$report" || only_tracer=0
+    done
+    if [ "$only_tracer" = 1 ]; then
+        for report in "$reports"/*; do
+            echo "=== LeakSanitizer's tracer crashed ($(basename "$report")); the failed tests run again"
+            cat "$report"
+        done
+        rm -f "$reports"/*
+        status=0
+        ctest --test-dir build-asan -j"$jobs" --output-on-failure --rerun-failed || status=1
+    fi
+fi
 if [ -n "$(ls -A "$reports")" ]; then
     for report in "$reports"/*; do
         echo "=== sanitizer report $(basename "$report")"
