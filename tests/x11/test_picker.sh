@@ -7,32 +7,34 @@ source "$here/lib.sh"
 # chosen_keys: a fingerprint of the pixels of the picker's label of chosen keys.
 chosen_keys() { region_hash "$picker" 586 107 157 67; }
 
-# others_shown: whether the program shows a window beside the start menu and the picker.
-others_shown() {
+# other_window: the id of a window shown beside the start menu and the picker (a message box or the drop-down list,
+# both titled with the program's name).
+other_window() {
     local id
     for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
-        [ "$id" = "$menu" ] || [ "$id" = "$picker" ] || return 0
+        [ "$id" = "$menu" ] || [ "$id" = "$picker" ] || { echo "$id"; return 0; }
     done
     return 1
 }
-only_menu_and_picker() { ! others_shown; }
+other_shown() { other_window >/dev/null; }
+only_menu_and_picker() { ! other_shown; }
 
-# press KEY: presses the key in the picker, then answers a message box it opened with Return and closes an open
-# drop-down list with Escape.
+# press KEY OPENS: presses the key in the picker, waits for what it opens (OPENS: "box", the message of a start
+# without keys, answered with Return; "list", the drop-down list of key groups, closed with Escape), and waits until
+# only the start menu and the picker are shown again. Waiting for the window, not for a fixed time, keeps a late
+# box from lying over the label when its pixels are read.
 press() {
     local id
     focus_window "$picker"
     xdotool key "$1"
-    sleep 0.5
-    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
-        [ "$id" = "$menu" ] || [ "$id" = "$picker" ] && continue
-        if [ -n "$(xdotool getwindowname "$id")" ]; then
-            focus_window "$id"
-            xdotool key Return
-        else
-            xdotool key Escape
-        fi
-    done
+    wait_for "the $2 opened by $1" other_shown
+    id=$(other_window)
+    if [ "$2" = box ]; then
+        focus_window "$id"
+        xdotool key Return
+    else
+        xdotool key Escape
+    fi
     wait_for "only the start menu and the picker shown" only_menu_and_picker
     visible_window "Letter Selection Window" >/dev/null || fail "the picker closed after $1"
     sleep 0.3
@@ -46,9 +48,9 @@ picker=$(open_key_picker "$menu")
 sleep 0.3
 
 none=$(chosen_keys)
-for key in Return KP_Enter space; do
-    press "$key"
-    [ "$(chosen_keys)" = "$none" ] || fail "$key chose a key in a fresh picker"
+for key in Return:box KP_Enter:box space:list; do
+    press "${key%%:*}" "${key#*:}"
+    [ "$(chosen_keys)" = "$none" ] || fail "${key%%:*} chose a key in a fresh picker"
 done
 
 # The home-row keys A and S ("ش" and "س"), with the mouse.
@@ -58,6 +60,6 @@ xdotool mousemove --window "$picker" 144 138 click 1
 sleep 0.3
 two=$(chosen_keys)
 [ "$two" != "$none" ] || fail "the clicked keys are not shown as chosen"
-press space
+press space list
 [ "$(chosen_keys)" = "$two" ] || fail "Space changed the chosen keys"
 echo "PASS"
