@@ -7,6 +7,22 @@ source "$here/lib.sh"
 # chosen_keys: a fingerprint of the pixels of the picker's label of chosen keys.
 chosen_keys() { region_hash "$picker" 586 107 157 67; }
 
+# settled_keys [BEFORE]: the fingerprint of the chosen keys once two readings 0.3 s apart agree and, given BEFORE,
+# differ from it; a loaded machine may paint late.
+settled_keys() {
+    local now last="" deadline=$((SECONDS + WAIT_LIMIT))
+    while :; do
+        now=$(chosen_keys)
+        if [ "$now" = "$last" ] && [ "$now" != "${1-}" ]; then
+            echo "$now"
+            return 0
+        fi
+        [ "$SECONDS" -lt "$deadline" ] || fail "the chosen keys did not settle within ${WAIT_LIMIT}s"
+        last=$now
+        sleep 0.3
+    done
+}
+
 # other_window: the id of a window shown beside the start menu and the picker (a message box or the drop-down list,
 # both titled with the program's name).
 other_window() {
@@ -37,7 +53,6 @@ press() {
     fi
     wait_for "only the start menu and the picker shown" only_menu_and_picker
     visible_window "Letter Selection Window" >/dev/null || fail "the picker closed after $1"
-    sleep 0.3
 }
 
 start_xvfb
@@ -45,21 +60,17 @@ start_app
 menu=$(log_in)
 
 picker=$(open_key_picker "$menu")
-sleep 0.3
-
-none=$(chosen_keys)
+none=$(settled_keys)
 for key in Return:box KP_Enter:box space:list; do
     press "${key%%:*}" "${key#*:}"
-    [ "$(chosen_keys)" = "$none" ] || fail "${key%%:*} chose a key in a fresh picker"
+    [ "$(settled_keys)" = "$none" ] || fail "${key%%:*} chose a key in a fresh picker"
 done
 
 # The home-row keys A and S ("ش" and "س"), with the mouse.
 xdotool mousemove --window "$picker" 110 138 click 1
-sleep 0.2
+one=$(settled_keys "$none")
 xdotool mousemove --window "$picker" 144 138 click 1
-sleep 0.3
-two=$(chosen_keys)
-[ "$two" != "$none" ] || fail "the clicked keys are not shown as chosen"
+two=$(settled_keys "$one")
 press space list
-[ "$(chosen_keys)" = "$two" ] || fail "Space changed the chosen keys"
+[ "$(settled_keys)" = "$two" ] || fail "Space changed the chosen keys"
 echo "PASS"
