@@ -24,11 +24,12 @@ check_popup() {
     [ "$X" -ge 0 ] && [ $((X + WIDTH)) -le "$screen_width" ] && [ "$Y" -ge 0 ] \
         && [ $((Y + HEIGHT)) -le "$screen_height" ] \
         || fail "$direction: the popup at $X,$Y (${WIDTH}x$HEIGHT) is not wholly on the ${screen_width}x$screen_height screen"
-    # The shape is set at the popup's first paint. The stem's rectangles end at the bubble's top.
+    # The shape is set at the popup's first paint; until then there is no stem, and this fails, so it is waited for.
+    # The stem's rectangles end at the bubble's top.
     stem_shape() {
         /usr/bin/python3 "$here/window_shape.py" "$popup" \
             | awk -v top=$BUBBLE_TOP '$2 + $4 <= top { if (!n++ || $1 < l) l = $1; if ($1 + $3 > r) r = $1 + $3 }
-                                      END { if (n) print l, r }'
+                                      END { if (!n) exit 1; print l, r }'
     }
     stem=$(wait_for "the popup's shape ($direction)" stem_shape)
     read -r left right <<<"$stem"
