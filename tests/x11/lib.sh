@@ -19,6 +19,8 @@ fail() {
     {
         echo "--- end of the program's output"
         tail -n 15 "$HARFIX_SCRATCH/app.log"
+        echo "--- Xvfb on $DISPLAY"
+        tail -n 5 "$HARFIX_SCRATCH/xvfb.log"
         echo "--- visible windows"
         local w
         for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
@@ -28,18 +30,30 @@ fail() {
     exit 1
 }
 
+# display_written FILE: whether the file holds a display number and the newline after it.
+display_written() { grep -qx '[0-9][0-9]*' "$1" 2>/dev/null && [ -z "$(tail -c1 "$1")" ]; }
+
+# start_xvfb: starts a private X server on a free display and exports DISPLAY once a client can connect to it.
+# Servers starting side by side may race for one display number; one that loses ends, and another is started.
 start_xvfb() {
     local fdfile="$HARFIX_SCRATCH/display" deadline=$((SECONDS + WAIT_LIMIT))
-    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fdfile" >"$HARFIX_SCRATCH/xvfb.log" 2>&1 &
-    XVFB_PID=$!
     trap cleanup EXIT
-    # Xvfb writes the number of the display it took, and a newline, once it accepts clients.
-    until grep -q '^[0-9][0-9]*$' "$fdfile" 2>/dev/null; do
-        kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb ended: $(cat "$HARFIX_SCRATCH/xvfb.log")"
-        [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb did not start"
-        sleep 0.1
+    while :; do
+        : >"$fdfile"
+        Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fdfile" >"$HARFIX_SCRATCH/xvfb.log" 2>&1 &
+        XVFB_PID=$!
+        # Xvfb writes the number of the display it took, and a newline, once it accepts clients.
+        until display_written "$fdfile" || ! kill -0 "$XVFB_PID" 2>/dev/null; do
+            [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb did not start"
+            sleep 0.1
+        done
+        export DISPLAY=":$(head -n1 "$fdfile")"
+        kill -0 "$XVFB_PID" 2>/dev/null && xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+        [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb ended: $(cat "$HARFIX_SCRATCH/xvfb.log")"
+        sleep 0.2
     done
-    export DISPLAY=":$(head -n1 "$fdfile")"
 }
 
 cleanup() {
