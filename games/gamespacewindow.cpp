@@ -86,8 +86,13 @@ GamespaceWindow::GamespaceWindow(QStringList keys, QWidget *parent)
     scene->addLine(-400, 300, 400, 300, edgePen);
 
     ui->graphicsView->setCacheMode(QGraphicsView::CacheBackground);
-    // Only what moved is repainted (the items ask for the parts they draw beyond their bounds themselves); for
-    // many items at once, one rectangle around them all is cheaper than their many small ones.
+    // Every paint of the view puts its cached background, opaque and as large as the viewport, over the whole
+    // repainted area, so the viewport's own fill under it (the style sheet's gradient) never shows; leaving it out
+    // saves drawing that gradient over the repainted area on every tick.
+    ui->graphicsView->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    // Only what moved is repainted (the items ask for the parts they draw beyond their bounds themselves). An item
+    // turns away inside its paint, so which items a repaint reaches is part of the motion: another mode, such as
+    // one rectangle around all that moved, would move the balls differently.
     ui->graphicsView->setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     ui->graphicsView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->graphicsView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
