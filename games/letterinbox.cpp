@@ -49,8 +49,10 @@ struct Ink
     double reach = 0; // farthest distance of the shifted ink from the disc's centre
 };
 
-// Pictures of discs kept for their next paints; a few hundred discs' worth.
-constexpr int DiscPictureCacheBytes = 16 * 1024 * 1024;
+// Pictures of discs kept for their next paints: about a thousand, what the first two minutes of a game with eight
+// keys draw. Its discs all fall, bounce and swing alike, so the same pictures come back; at half this size they were
+// pushed out before they came back, and drawn anew about twenty times a second.
+constexpr int DiscPictureCacheBytes = 32 * 1024 * 1024;
 
 quint64 BitsOf(double value)
 {
