@@ -9,11 +9,14 @@
 #include <QCloseEvent>
 #include <QColor>
 #include <QEasingCurve>
+#include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QLCDNumber>
 #include <QMediaPlayer>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
@@ -42,6 +45,55 @@ const char *const DiscTag = "spirit";
 
 // Points of a hit by the height zone it was made in, top zone first.
 constexpr int ZonePoints[] = { 4, 3, 2, 1 };
+
+// A line of the field's frame or scale: an item that discs collide with, drawn by the scene's background. Neither
+// its line nor its pen ever changes, so its outline, which Qt strokes anew at each ask, is worked out once.
+class FieldLine : public QGraphicsLineItem
+{
+public:
+    FieldLine(const QLineF &line, const QPen &pen)
+        : QGraphicsLineItem(line)
+    {
+        setPen(pen);
+        setFlag(ItemHasNoContents);
+        outline = QGraphicsLineItem::shape();
+        bounds = QGraphicsLineItem::boundingRect();
+    }
+    QPainterPath shape() const override { return outline; }
+    QRectF boundingRect() const override { return bounds; }
+
+private:
+    QPainterPath outline;
+    QRectF bounds;
+};
+
+// The field's scene: its frame and scale lines are drawn as its background, which the view keeps as a picture and
+// puts down at every paint, rather than drawn anew as items each time (a long line of one pixel is slow to draw).
+// They are drawn the same way, with the same pens, beneath every other item.
+class FieldScene : public QGraphicsScene
+{
+public:
+    using QGraphicsScene::QGraphicsScene;
+
+    void AddFieldLine(const QLineF &line, const QPen &pen)
+    {
+        auto *item = new FieldLine(line, pen);
+        addItem(item);
+        lines.append(item);
+    }
+
+protected:
+    void drawBackground(QPainter *painter, const QRectF &) override
+    {
+        for (const FieldLine *line : qAsConst(lines)) {
+            painter->setPen(line->pen());
+            painter->drawLine(line->line());
+        }
+    }
+
+private:
+    QList<FieldLine *> lines;
+};
 } // namespace
 
 game1::game1(QStringList keys, QWidget *parent)
@@ -51,10 +103,15 @@ game1::game1(QStringList keys, QWidget *parent)
 {
     ui->setupUi(this);
     keyboardMap = new KeyBoardMap(true, this);
-    scene = new QGraphicsScene(this);
+    auto *field = new FieldScene(this);
+    scene = field;
     ui->graphicsView->setScene(scene);
     // Hit discs shrink towards their corner while they are drawn; repaint the whole field so none leaves a trail.
     ui->graphicsView->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    // The background, the viewport's colour and the field's lines, is kept as a picture that covers the whole
+    // viewport, so the viewport need not be filled first.
+    ui->graphicsView->setCacheMode(QGraphicsView::CacheBackground);
+    ui->graphicsView->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 
     const int w = ui->graphicsView->width() - FieldMargin;
     const int h = ui->graphicsView->height() - FieldMargin;
@@ -64,11 +121,11 @@ game1::game1(QStringList keys, QWidget *parent)
     leftLine = QLineF(0, 0, 0, h);
     rightLine = QLineF(w, 0, w, h);
     bottomLine = QLineF(0, h, w, h);
-    scene->addLine(leftLine, borderPen);
-    scene->addLine(rightLine, borderPen);
-    scene->addLine(bottomLine, borderPen);
+    field->AddFieldLine(leftLine, borderPen);
+    field->AddFieldLine(rightLine, borderPen);
+    field->AddFieldLine(bottomLine, borderPen);
     for (int y : { 0, h / 4, h / 2, 3 * h / 4, h })
-        scene->addLine(0, y, -TickLength, y);
+        field->AddFieldLine(QLineF(0, y, -TickLength, y), QPen());
 
     scene->setItemIndexMethod(QGraphicsScene::NoIndex);
 

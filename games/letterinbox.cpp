@@ -20,6 +20,8 @@
 #include <QtGlobal>
 #include <QtMath>
 
+#include <array>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -47,8 +49,32 @@ struct Ink
     double reach = 0; // farthest distance of the shifted ink from the disc's centre
 };
 
-// Pictures of discs kept for their next paints; a few hundred discs' worth.
-constexpr int DiscPictureCacheBytes = 16 * 1024 * 1024;
+// Pictures of discs kept for their next paints: about a thousand, what the first two minutes of a game with eight
+// keys draw. Its discs all fall, bounce and swing alike, so the same pictures come back; at half this size they were
+// pushed out before they came back, and drawn anew about twenty times a second.
+constexpr int DiscPictureCacheBytes = 32 * 1024 * 1024;
+
+quint64 BitsOf(double value)
+{
+    quint64 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// A key of a letter and numbers, compared exactly: a double by its bits, so a cached answer or picture is only used
+// for what it was made from.
+template <int Count> struct LetterKey
+{
+    QString letter;
+    std::array<quint64, Count> numbers;
+
+    bool operator==(const LetterKey &other) const { return numbers == other.numbers && letter == other.letter; }
+};
+
+template <int Count> uint qHash(const LetterKey<Count> &key, uint seed = 0)
+{
+    return qHashRange(key.numbers.begin(), key.numbers.end(), qHash(key.letter, seed));
+}
 
 QImage ImageAt(int width, int height, int dpiX, int dpiY)
 {
@@ -210,8 +236,8 @@ void LetterInBox::RemoveSelf()
 
 LetterInBox::LetterFit LetterInBox::FitLetter(const QString &text, int discSize, int dpiX, int dpiY)
 {
-    static QHash<QString, LetterFit> fits;
-    const QString key = QStringLiteral("%1 %2 %3 ").arg(discSize).arg(dpiX).arg(dpiY) + text;
+    static QHash<LetterKey<3>, LetterFit> fits;
+    const LetterKey<3> key { text, { quint64(discSize), quint64(dpiX), quint64(dpiY) } };
     const auto known = fits.constFind(key);
     if (known != fits.constEnd())
         return *known;
@@ -311,21 +337,13 @@ void LetterInBox::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
         const QPoint whole(qFloor(transform.dx()), qFloor(transform.dy()));
         const QTransform rest = transform * QTransform::fromTranslate(-whole.x(), -whole.y());
         const QPen pen = painter->pen();
-        const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|")
-                                .arg(size)
-                                .arg(hit && !correct)
-                                .arg(noInnerDot)
-                                .arg(rest.m11(), 0, 'g', 17)
-                                .arg(rest.m12(), 0, 'g', 17)
-                                .arg(rest.dx(), 0, 'g', 17)
-                                .arg(rest.dy(), 0, 'g', 17)
-                                .arg(device->logicalDpiX())
-                                .arg(device->logicalDpiY())
-            + QString::number(rest.m21(), 'g', 17) + QLatin1Char('|') + QString::number(rest.m22(), 'g', 17)
-            + QLatin1Char('|') + pen.color().name(QColor::HexArgb) + QLatin1Char('|') + QString::number(pen.widthF())
-            + QLatin1Char('|') + QString::number(int(pen.style())) + QLatin1Char('|')
-            + QString::number(int(painter->layoutDirection())) + QLatin1Char('|') + letter;
-        static QCache<QString, DiscPicture> pictures(DiscPictureCacheBytes);
+        // Everything the picture's pixels depend on.
+        const LetterKey<15> key { letter,
+            { quint64(size), quint64(hit && !correct), quint64(noInnerDot), BitsOf(rest.m11()), BitsOf(rest.m12()),
+                BitsOf(rest.m21()), BitsOf(rest.m22()), BitsOf(rest.dx()), BitsOf(rest.dy()),
+                quint64(device->logicalDpiX()), quint64(device->logicalDpiY()), pen.color().rgba(),
+                BitsOf(pen.widthF()), quint64(pen.style()), quint64(painter->layoutDirection()) } };
+        static QCache<LetterKey<15>, DiscPicture> pictures(DiscPictureCacheBytes);
         DiscPicture *picture = pictures.object(key);
         std::unique_ptr<DiscPicture> drawn;
         if (!picture) {

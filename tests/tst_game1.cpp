@@ -45,6 +45,7 @@ private slots:
     void typedDiscScoresWhenDrawnAndIsFreedAfterwards();
     void releaseMatchingAnIntroLetterDoesNothing();
     void escapeDoesNothingAndClosingGivesOne();
+    void fieldLooksAsItsLinesAndDiscsDrawnAsPlainItems();
 
 private:
     // A game whose intro has been ended at once: slot 0 is thrown, the throw timer is stopped.
@@ -374,6 +375,56 @@ void tst_game1::escapeDoesNothingAndClosingGivesOne()
     QVERIFY(shownAfterEscape);
     QCOMPARE(stopped.count(), 1);
     delete game;
+}
+
+void tst_game1::fieldLooksAsItsLinesAndDiscsDrawnAsPlainItems()
+{
+    // The game's view draws its lines as a kept background; a plain view of plain line items and the same discs,
+    // whole and at fractions of a pixel, turned and not, must show the same pixels.
+    auto game = startedGame({ QStringLiteral("a") });
+    for (LetterInBox *disc : thrownDiscs(game.get())) {
+        sceneOf(game.get())->removeItem(disc);
+        delete disc;
+    }
+    QGraphicsScene plain;
+    plain.setSceneRect(sceneOf(game.get())->sceneRect());
+    const QPen border(QColor(Qt::red), 1);
+    plain.addLine(0, 0, 0, 427, border);
+    plain.addLine(700, 0, 700, 427, border);
+    plain.addLine(0, 427, 700, 427, border);
+    for (int y : { 0, 106, 213, 320, 427 })
+        plain.addLine(0, y, -20, y);
+    struct Place
+    {
+        QPointF pos;
+        int angle;
+    };
+    const Place places[] = { { { 40, 30 }, 0 }, { { 130, 200.3 }, 27 }, { { 590, 367 }, -45 }, { { 310, 96.75 }, 12 } };
+    for (QGraphicsScene *scene : { sceneOf(game.get()), &plain }) {
+        for (const Place &place : places) {
+            auto *disc = new LetterInBox(1, 0);
+            disc->SetLetter(QStringLiteral("ش"));
+            disc->SetAngle(place.angle);
+            disc->setPos(place.pos);
+            scene->addItem(disc);
+        }
+    }
+    auto *view = game->findChild<QGraphicsView *>(QStringLiteral("graphicsView"));
+    QGraphicsView plainView(&plain);
+    plainView.setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    game->show();
+    plainView.resize(view->size());
+    plainView.show();
+    QVERIFY(QTest::qWaitForWindowExposed(game.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(&plainView));
+    QCOMPARE(plainView.viewport()->size(), view->viewport()->size());
+    // A disc takes up its turn at its first paint.
+    view->viewport()->grab();
+    plainView.viewport()->grab();
+    const QImage shown = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = plainView.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.pixel(49, 49), qRgb(255, 0, 0)); // the frame's top left corner, not only the empty colour
+    QCOMPARE(shown, expected);
 }
 
 QTEST_MAIN(tst_game1)
