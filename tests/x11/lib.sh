@@ -30,29 +30,27 @@ fail() {
     exit 1
 }
 
-# display_written FILE: whether the file holds a display number and the newline after it.
-display_written() { grep -qx '[0-9][0-9]*' "$1" 2>/dev/null && [ -z "$(tail -c1 "$1")" ]; }
-
-# start_xvfb: starts a private X server on a free display and exports DISPLAY once a client can connect to it.
-# Servers starting side by side may race for one display number; one that loses ends, and another is started.
+# start_xvfb: starts a private X server and exports DISPLAY once a client can connect to it. The display number is
+# drawn at random from a wide range rather than the lowest free one (Xvfb's -displayfd): tests run side by side,
+# and a server still ending on a number just freed could take a new server's clients or its socket with it.
 start_xvfb() {
-    local fdfile="$HARFIX_SCRATCH/display" deadline=$((SECONDS + WAIT_LIMIT))
+    local number deadline=$((SECONDS + WAIT_LIMIT))
     trap cleanup EXIT
     while :; do
-        : >"$fdfile"
-        Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fdfile" >"$HARFIX_SCRATCH/xvfb.log" 2>&1 &
-        XVFB_PID=$!
-        # Xvfb writes the number of the display it took, and a newline, once it accepts clients.
-        until display_written "$fdfile" || ! kill -0 "$XVFB_PID" 2>/dev/null; do
-            [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb did not start"
-            sleep 0.1
-        done
-        export DISPLAY=":$(head -n1 "$fdfile")"
-        kill -0 "$XVFB_PID" 2>/dev/null && xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
-        kill "$XVFB_PID" 2>/dev/null || true
-        wait "$XVFB_PID" 2>/dev/null || true
-        [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb ended: $(cat "$HARFIX_SCRATCH/xvfb.log")"
-        sleep 0.2
+        number=$((1000 + (RANDOM * 32768 + RANDOM) % 40000))
+        if [ ! -e "/tmp/.X$number-lock" ] && [ ! -e "/tmp/.X11-unix/X$number" ]; then
+            Xvfb ":$number" -screen 0 1920x1080x24 -nolisten tcp >"$HARFIX_SCRATCH/xvfb.log" 2>&1 &
+            XVFB_PID=$!
+            export DISPLAY=":$number"
+            while kill -0 "$XVFB_PID" 2>/dev/null; do
+                xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+                [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb did not start: $(cat "$HARFIX_SCRATCH/xvfb.log")"
+                sleep 0.1
+            done
+            # It ended: the number was taken after all; another one is drawn.
+            wait "$XVFB_PID" 2>/dev/null || true
+        fi
+        [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb did not start: $(cat "$HARFIX_SCRATCH/xvfb.log")"
     done
 }
 
