@@ -19,7 +19,7 @@ fail() {
     {
         echo "--- end of the program's output"
         tail -n 15 "$HARFIX_SCRATCH/app.log"
-        echo "--- Xvfb on $DISPLAY"
+        echo "--- Xvfb on ${DISPLAY:-}, $(kill -0 "${XVFB_PID:-0}" 2>/dev/null && echo running || echo ended)"
         tail -n 5 "$HARFIX_SCRATCH/xvfb.log"
         echo "--- visible windows"
         local w
@@ -30,16 +30,17 @@ fail() {
     exit 1
 }
 
-# start_xvfb: starts a private X server and exports DISPLAY once a client can connect to it. The display number is
-# drawn at random from a wide range rather than the lowest free one (Xvfb's -displayfd): tests run side by side,
-# and a server still ending on a number just freed could take a new server's clients or its socket with it.
+# start_xvfb: starts a private X server and exports DISPLAY once a client can connect to it. The server does not
+# reset when its last client leaves (-noreset): the check here is such a client, and a program connecting while
+# the server resets is turned away. The display number is drawn at random from a wide range rather than the lowest
+# free one (Xvfb's -displayfd), so tests side by side never meet a server still ending on a number just freed.
 start_xvfb() {
     local number deadline=$((SECONDS + WAIT_LIMIT))
     trap cleanup EXIT
     while :; do
         number=$((1000 + (RANDOM * 32768 + RANDOM) % 40000))
         if [ ! -e "/tmp/.X$number-lock" ] && [ ! -e "/tmp/.X11-unix/X$number" ]; then
-            Xvfb ":$number" -screen 0 1920x1080x24 -nolisten tcp >"$HARFIX_SCRATCH/xvfb.log" 2>&1 &
+            Xvfb ":$number" -screen 0 1920x1080x24 -nolisten tcp -noreset >"$HARFIX_SCRATCH/xvfb.log" 2>&1 &
             XVFB_PID=$!
             export DISPLAY=":$number"
             while kill -0 "$XVFB_PID" 2>/dev/null; do
