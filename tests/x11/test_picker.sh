@@ -17,7 +17,8 @@ settled_keys() {
             echo "$now"
             return 0
         fi
-        [ "$SECONDS" -lt "$deadline" ] || fail "the chosen keys did not settle${1:+ on a change (a click not shown as a choice?)} within ${WAIT_LIMIT}s"
+        [ "$SECONDS" -lt "$deadline" ] \
+            || fail "the chosen keys did not settle${1:+ on a change (a click not shown as a choice?)} within ${WAIT_LIMIT}s"
         last=$now
         sleep 0.3
     done
