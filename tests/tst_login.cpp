@@ -922,7 +922,10 @@ void tst_Login::dataFolderThatCannotTakeTheFilesGivesOneMessageAndNoWindow()
     QCOMPARE(boxes.first().icon, QMessageBox::NoIcon);
     QVERIFY(boxes.first().title.isEmpty());
     QCOMPARE(boxes.first().text,
-        QStringLiteral("Setting file does not exist in program folder and extraction failed, please reinstall"));
+        QStringLiteral("Setting file does not exist in program folder and extraction failed, please reinstall\n"
+                       "The data folder %1 cannot be made or opened (a file may stand in its place). Please check it "
+                       "and start the program again.")
+            .arg(dataFolder()));
     QCOMPARE(qApp->property("Error").toString(), QStringLiteral("Setting file does not exist"));
     // The close is queued; once run it leaves no window, which ends the program's event loop.
     QCOMPARE(closes.count, 0);

@@ -24,18 +24,16 @@ bool copyTemplate(const QString &path)
             | QFile::WriteOther);
 }
 
-bool withOpenFile(const QString &path, void (*createTables)())
+bool withOpenFile(const QString &path, bool (*createTables)())
 {
     if (!copyTemplate(path))
         return false;
     dB_Stuff db;
     db.ConnectDb();
     db.DbHandle->setDatabaseName(path);
-    const bool opened = db.DbHandle->open();
-    if (opened)
-        createTables();
+    const bool made = db.DbHandle->open() && createTables();
     db.DisconnectDb();
-    return opened;
+    return made;
 }
 } // namespace
 
