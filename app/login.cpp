@@ -7,6 +7,7 @@
 #include "storage/datafolder.h"
 #include "storage/dbstuff.h"
 #include "storage/globals.h"
+#include "storage/newdatabase.h"
 #include "storage/tables.h"
 #include "ui_login.h"
 
@@ -14,6 +15,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,12 +23,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QSqlError>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
-#include <QTemporaryDir>
 #include <QTimer>
 
 bool ListsLoaded = false;
@@ -71,6 +71,11 @@ const char *RepairFailureText(const char *table)
             return failure.text;
     }
     return "";
+}
+
+bool NeedsMaking(const QString &path)
+{
+    return !QFile::exists(path) || HoldsNoTables(path);
 }
 
 QString LocalhostPath()
@@ -141,17 +146,20 @@ Login::Login(int noLanguageFill, QWidget *parent)
     DbConnectionAdded = false;
     ListsLoaded = false;
 
-    if (!QFile::exists(SettingsDbPath) && !ExtractDatabase(TemplatePath, SettingsDbPath)) {
+    // A file with nothing in it, as an earlier version or a crash can leave it, counts as missing.
+    if (NeedsMaking(SettingsDbPath) && !ExtractDatabase(TemplatePath, SettingsDbPath)) {
         QMessageBox box;
-        box.setText(tr("Setting file does not exist in program folder and extraction failed, please reinstall"));
+        box.setText(tr("Setting file does not exist in program folder and extraction failed, please reinstall")
+            + QLatin1Char('\n') + creationCause);
         box.exec();
         qApp->setProperty("Error", QStringLiteral("Setting file does not exist"));
         CloseLater();
         return;
     }
-    if (!QFile::exists(UsersDbPath) && !ExtractDatabase(TemplatePath, UsersDbPath)) {
+    if (NeedsMaking(UsersDbPath) && !ExtractDatabase(TemplatePath, UsersDbPath)) {
         QMessageBox box;
-        box.setText(tr("Users file does not exist in program folder and extraction failed, please reinstall"));
+        box.setText(tr("Users file does not exist in program folder and extraction failed, please reinstall")
+            + QLatin1Char('\n') + creationCause);
         box.exec();
         qApp->setProperty("Error", QStringLiteral("Users file does not exist"));
         CloseLater();
@@ -213,60 +221,95 @@ void Login::ShowDefaultAccountHint()
 
 bool Login::ExtractDatabase(const QString &resourcePath, const QString &targetPath)
 {
-    // The tables and rows go into a scratch copy of the template in one transaction, with nothing synced; the
-    // finished file is then put in place in one step and synced once, so that a first start costs one sync per
-    // database and a crash leaves either no file or a whole one.
-    QTemporaryDir scratch;
-    const QString workPath = scratch.path() + QStringLiteral("/new.dB");
-    {
-        // Written by hand: QFile::copy syncs its copy.
-        QFile source(resourcePath);
-        QFile work(workPath);
-        if (!scratch.isValid() || !source.open(QIODevice::ReadOnly) || !work.open(QIODevice::WriteOnly)
-            || work.write(source.readAll()) != source.size())
-            return QFile::exists(targetPath);
+    creationCause.clear();
+    const bool users = targetPath.contains(QLatin1String("Users.dB"));
+    QFile source(resourcePath);
+    const QByteArray templateBytes = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+    if (templateBytes.isEmpty() || templateBytes.size() != source.size()) {
+        creationCause = CauseLine({ CreationFault::Other, source.errorString() }, targetPath);
+        return false;
     }
 
+    // Built whole in memory: no scratch file anywhere that a full temporary folder could cut short or a killed
+    // process leave behind. Every step is checked, and the bytes are taken only from a checked database.
+    QByteArray image;
+    QString refusal;
     QPointer<dB_Stuff> db = new dB_Stuff(this);
     db->ConnectDb();
-    db->DbHandle->setDatabaseName(workPath);
+    db->DbHandle->setDatabaseName(QStringLiteral(":memory:"));
     if (!db->DbHandle->open()) {
         QMessageBox::warning(nullptr, tr("Error"), tr("Couldn't open database file.") + targetPath);
+        creationCause = CauseLine({ CreationFault::Other, db->DbHandle->lastError().text() }, targetPath);
         db->DisconnectDb();
         delete db;
         return false;
     }
-    QSqlQuery(*db->DbHandle).exec(QStringLiteral("PRAGMA synchronous = OFF"));
-    QSqlQuery(*db->DbHandle).exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
-    db->DbHandle->transaction();
-
-    if (targetPath.contains(QLatin1String("Users.dB"))) {
-        CreateUsersTables();
+    bool built = LoadDatabaseImage(*db->DbHandle, templateBytes) && db->DbHandle->transaction();
+    if (built && users) {
         // The default account of a new file, as creating it through the storage class would add it.
-        InsertInto(QStringLiteral("user"), { QStringLiteral("username"), QStringLiteral("password") },
-            { DefaultAccount, dB_Stuff::HashText(QLatin1String(DefaultPassword)) });
-    } else if (targetPath.contains(QLatin1String("Setting.dB"))) {
-        CreateSettingsTables();
+        built = CreateUsersTables()
+            && InsertInto(QStringLiteral("user"), { QStringLiteral("username"), QStringLiteral("password") },
+                   { DefaultAccount, dB_Stuff::HashText(QLatin1String(DefaultPassword)) })
+                == 1;
+    } else if (built) {
+        built = CreateSettingsTables();
     }
-    db->DbHandle->commit();
+    built = built && db->DbHandle->commit() && IsWholeNewDatabase(users ? DefaultAccount : QString());
+    if (built)
+        image = DatabaseImage(*db->DbHandle);
+    if (image.isEmpty())
+        refusal = db->DbHandle->lastError().text();
     db->DbHandle->close();
     db->DisconnectDb();
     delete db;
+    if (image.isEmpty()) {
+        creationCause = CauseLine({ CreationFault::Other, refusal }, targetPath);
+        return false;
+    }
 
-    QFile work(workPath);
-    if (!work.open(QIODevice::ReadOnly))
-        return QFile::exists(targetPath);
-    // Without a file in the data folder the folder cannot take it; that is reported once, by the caller.
-    QSaveFile target(targetPath);
-    if (!target.open(QIODevice::WriteOnly))
-        return QFile::exists(targetPath);
-    // The users database holds password hashes: only its owner may read or replace them.
-    target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    target.write(work.readAll());
-    if (!target.commit())
-        return QFile::exists(targetPath);
-    QFile::setPermissions(targetPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // A file with nothing in it makes way first: replacing a file, QSaveFile goes through a named scratch file
+    // beside it, which a killed process would leave there.
+    if (HoldsNoTables(targetPath))
+        QFile::remove(targetPath);
+    const CreationResult written = WriteWholeFile(targetPath, image);
+    if (written.fault != CreationFault::None) {
+        creationCause = CauseLine(written, targetPath);
+        return false;
+    }
     return true;
+}
+
+QString Login::CauseLine(const CreationResult &result, const QString &targetPath) const
+{
+    const QString folder = QDir::toNativeSeparators(QFileInfo(targetPath).absolutePath());
+    switch (result.fault) {
+    case CreationFault::None:
+        return QString();
+    case CreationFault::Permission:
+        return tr("You may not write in the data folder %1 or in the folder that should hold it (permission denied). "
+                  "Please allow it and start the program again.")
+            .arg(folder);
+    case CreationFault::Full:
+        return tr("The disk that holds the data folder %1 is full (no space left on device). Please make room on it "
+                  "and start the program again.")
+            .arg(folder);
+    case CreationFault::ReadOnly:
+        return tr("The data folder %1 is on a read-only disk (read-only file system). Please make it writable and "
+                  "start the program again.")
+            .arg(folder);
+    case CreationFault::CannotOpen:
+        return tr("The data folder %1 cannot be made or opened (a file may stand in its place). Please check it and "
+                  "start the program again.")
+            .arg(folder);
+    case CreationFault::IoError:
+        return tr("The disk that holds the data folder %1 could not write the file (input/output error). Please check "
+                  "the disk and start the program again.")
+            .arg(folder);
+    case CreationFault::Other:
+        break;
+    }
+    return tr("The file could not be made in the data folder %1 (%2). Please check it and start the program again.")
+        .arg(folder, result.detail);
 }
 
 void Login::LoadDatabaseLists(int mode)

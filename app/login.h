@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QLabel;
+struct CreationResult;
 
 namespace Ui {
 class Login;
@@ -27,7 +28,8 @@ public:
 
     // True when the password of the selected user is not in the password field; a message has then been shown.
     bool CheckLoginPassword();
-    // Copies the empty database template to the target and creates its tables; false when that fails.
+    // Makes the target from the empty database template with its tables and rows, whole or not at all; false when
+    // that fails, with the cause for the start-up message kept.
     bool ExtractDatabase(const QString &resourcePath, const QString &targetPath);
     // Mode 1 fills the location list, mode 2 the user list (and repairs missing tables of the users database).
     void LoadDatabaseLists(int mode);
@@ -48,10 +50,14 @@ public slots:
 
 private:
     void ShowDefaultAccountHint();
+    // The line naming why a database file could not be made, in the interface's language.
+    QString CauseLine(const CreationResult &result, const QString &targetPath) const;
 
     Ui::Login *ui;
     bool filling = false;
     QLabel *titleLabel = nullptr;
     QStringList languageTexts;
     QStringList languageCodes;
+    // Why the last ExtractDatabase failed.
+    QString creationCause;
 };

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QVariant>
+#include <QVector>
 
 #include <algorithm>
 
@@ -35,15 +36,26 @@ constexpr int SqliteCannotOpen = 14;
 constexpr int SqliteNotADatabase = 26;
 constexpr int PrimaryCodeMask = 0xff;
 
-// Bidirectional controls: they reorder what is shown, so "user1" can be made to look like another name.
-constexpr ushort DirectionMarks[]
-    = { 0x200e, 0x200f, 0x202a, 0x202b, 0x202c, 0x202d, 0x202e, 0x2066, 0x2067, 0x2068, 0x2069 };
+// Controls, format characters (direction marks, zero-width spaces, the soft hyphen, the byte-order mark, tags) and
+// line or paragraph separators: each hides in a name or reorders it, so "user1" could be made to look like
+// another name. The zero-width non-joiner and joiner stay: Arabic and Persian names need them.
+constexpr uint ZeroWidthNonJoiner = 0x200c;
+constexpr uint ZeroWidthJoiner = 0x200d;
 
 bool HoldsHiddenCharacter(const QString &name)
 {
-    return std::any_of(name.cbegin(), name.cend(), [](QChar c) {
-        return c.category() == QChar::Other_Control
-            || std::find(std::begin(DirectionMarks), std::end(DirectionMarks), c.unicode()) != std::end(DirectionMarks);
+    const QVector<uint> characters = name.toUcs4();
+    return std::any_of(characters.cbegin(), characters.cend(), [](uint c) {
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return true;
+        case QChar::Other_Format:
+            return c != ZeroWidthNonJoiner && c != ZeroWidthJoiner;
+        default:
+            return false;
+        }
     });
 }
 

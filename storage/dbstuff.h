@@ -39,8 +39,10 @@ public:
     // reported by the operation in a warning: what was not done, and a note naming the cause. Nothing is changed
     // then, and no confirmation follows.
 
-    // True when the user was inserted. A name holding a control character or a text-direction mark is refused
-    // with a warning before the file is opened; an existing name is refused with a warning, also when quiet.
+    // True when the user was inserted. A name holding a control or format character (text-direction marks,
+    // zero-width spaces, the soft hyphen; not the zero-width joiner and non-joiner) or a line or paragraph
+    // separator is refused with a warning before the file is opened; an existing name is refused with a warning,
+    // also when quiet.
     bool CreateUser(const QString &userName, const QString &passwordHash, bool quiet);
     bool CreateUserWithMessage(const QString &userName, const QString &passwordHash);
     // 0 the stored hash equals passwordHash; 1 it differs or there is no such user; 2 the file cannot be opened or

@@ -25,14 +25,18 @@ bool isPlainIdentifier(const QString &name)
     return identifier.match(name).hasMatch();
 }
 
-template <int Count> void createTablesOfNewFile(const TableDefinition (&tables)[Count])
+template <int Count> bool createTablesOfNewFile(const TableDefinition (&tables)[Count])
 {
     for (const TableDefinition &table : tables) {
-        CreateTable(QLatin1String(table.name), QLatin1String(table.columns));
-        if (qstrcmp(table.name, InfoTable) == 0)
-            InsertInto(QLatin1String(InfoTable), { QStringLiteral("value"), QStringLiteral("parameter") },
-                { QStringLiteral("1"), QStringLiteral("version") });
+        if (CreateTable(QLatin1String(table.name), QLatin1String(table.columns)) != TableCreated)
+            return false;
+        if (qstrcmp(table.name, InfoTable) == 0
+            && InsertInto(QLatin1String(InfoTable), { QStringLiteral("value"), QStringLiteral("parameter") },
+                   { QStringLiteral("1"), QStringLiteral("version") })
+                != RowInserted)
+            return false;
     }
+    return true;
 }
 } // namespace
 
@@ -100,12 +104,12 @@ int InsertInto(const QString &tableName, const QStringList &columns, const QStri
     return query.exec() ? RowInserted : StatementFailed;
 }
 
-void CreateUsersTables()
+bool CreateUsersTables()
 {
-    createTablesOfNewFile(UsersTables);
+    return createTablesOfNewFile(UsersTables);
 }
 
-void CreateSettingsTables()
+bool CreateSettingsTables()
 {
-    createTablesOfNewFile(SettingsTables);
+    return createTablesOfNewFile(SettingsTables);
 }

@@ -28,6 +28,7 @@ extern const TableDefinition RepairedUsersTables[4];
 extern const TableDefinition SettingsTables[2];
 
 // Create the tables of a file just made from the template, on the default connection opened on it; the version
-// row (value "1", parameter "version") goes into "info" right after that table. The results are not looked at.
-void CreateUsersTables();
-void CreateSettingsTables();
+// row (value "1", parameter "version") goes into "info" right after that table. False at the first table that is
+// not created new or a version row that is not stored; the rest is then not tried.
+bool CreateUsersTables();
+bool CreateSettingsTables();

@@ -653,14 +653,26 @@ void tst_BadDatabases::namesWithControlOrDirectionCharactersAreRefused_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("refused");
     QTest::newRow("NUL") << QStringLiteral("sa") + QChar(0) + QStringLiteral("ra") << true;
+    // Controls (Cc).
     for (const ushort control : { 0x09, 0x0a, 0x0d, 0x1b, 0x7f, 0x85 }) {
         QTest::addRow("control U+%04X", control)
             << QStringLiteral("sa") + QChar(control) + QStringLiteral("ra") << true;
     }
-    for (const ushort mark : { 0x200e, 0x200f, 0x202a, 0x202b, 0x202c, 0x202d, 0x202e, 0x2066, 0x2067, 0x2068, 0x2069 })
-        QTest::addRow("direction mark U+%04X", mark) << QChar(mark) + QStringLiteral("1resu") << true;
+    // Format characters (Cf): the direction marks and embeddings, the Arabic letter mark, the invisible ones that
+    // make "user1" list twice, the soft hyphen and the byte-order mark.
+    for (const ushort format : { 0x200e, 0x200f, 0x202a, 0x202b, 0x202c, 0x202d, 0x202e, 0x2066, 0x2067, 0x2068, 0x2069,
+             0x061c, 0x200b, 0x2060, 0xfeff, 0x00ad, 0x180e })
+        QTest::addRow("format U+%04X", format) << QStringLiteral("user1") + QChar(format) << true;
+    QTest::newRow("format character outside the first plane, a tag letter")
+        << QStringLiteral("user1") + QString::fromUcs4(U"\U000E0041") << true;
+    // The line separator (Zl) and the paragraph separator (Zp) break the user list's line.
+    QTest::newRow("line separator U+2028") << QStringLiteral("sa") + QChar(0x2028) + QStringLiteral("ra") << true;
+    QTest::newRow("paragraph separator U+2029") << QStringLiteral("sa") + QChar(0x2029) + QStringLiteral("ra") << true;
     // Joiners shape Arabic and Persian names and reorder nothing.
     QTest::newRow("zero-width non-joiner") << QStringLiteral("مي") + QChar(0x200c) + QStringLiteral("رة") << false;
+    QTest::newRow("zero-width joiner") << QStringLiteral("هـ") + QChar(0x200d) + QStringLiteral("دى") << false;
+    QTest::newRow("Arabic name") << QStringLiteral("هدى الكاتب") << false;
+    QTest::newRow("Latin name with accent") << QStringLiteral("Zoë") << false;
 }
 
 void tst_BadDatabases::namesWithControlOrDirectionCharactersAreRefused()

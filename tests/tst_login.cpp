@@ -11,6 +11,7 @@
 #include "support/filefaults.h"
 #include "support/modalresponder.h"
 #include "support/testinit.h"
+#include "support/widgetprobes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,54 +38,9 @@ const QString EnglishEntry = QStringLiteral("Arabic Typing - English GUI");
 const QString ArabicEntry = QStringLiteral("Arabic Typing - Arabic GUI");
 const QString MacEntry = QStringLiteral("Arabic Typing - Arabic GUI-MAC");
 
-QString dataFolder()
-{
-    return QStandardPaths::standardLocations(QStandardPaths::AppDataLocation).value(0)
-        + QStringLiteral("/Marlocq/Harfix");
-}
-
-QString localUsers()
-{
-    return dataFolder() + QStringLiteral("/Users.dB");
-}
-
-QString localSettings()
-{
-    return dataFolder() + QStringLiteral("/Setting.dB");
-}
-
-QStringList items(const QComboBox *box)
-{
-    QStringList result;
-    for (int i = 0; i < box->count(); ++i)
-        result << box->itemText(i);
-    return result;
-}
-
 QString hashOf(const QString &text)
 {
     return dB_Stuff::HashText(text);
-}
-
-// Counts the close events that reach the objects it watches.
-class CloseWatcher : public QObject
-{
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Close)
-            ++count;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-QString tables(const QString &path)
-{
-    return readRows(path, QStringLiteral("select name from sqlite_master where type = 'table' order by name"))
-        .join(QLatin1Char(','));
 }
 } // namespace
 
@@ -922,7 +878,10 @@ void tst_Login::dataFolderThatCannotTakeTheFilesGivesOneMessageAndNoWindow()
     QCOMPARE(boxes.first().icon, QMessageBox::NoIcon);
     QVERIFY(boxes.first().title.isEmpty());
     QCOMPARE(boxes.first().text,
-        QStringLiteral("Setting file does not exist in program folder and extraction failed, please reinstall"));
+        QStringLiteral("Setting file does not exist in program folder and extraction failed, please reinstall\n"
+                       "The data folder %1 cannot be made or opened (a file may stand in its place). Please check it "
+                       "and start the program again.")
+            .arg(dataFolder()));
     QCOMPARE(qApp->property("Error").toString(), QStringLiteral("Setting file does not exist"));
     // The close is queued; once run it leaves no window, which ends the program's event loop.
     QCOMPARE(closes.count, 0);

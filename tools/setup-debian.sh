@@ -5,9 +5,9 @@ set -euo pipefail
 packages=(
     cmake make g++ pkg-config
     qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools qtmultimedia5-dev
-    libqt5sql5-sqlite libqt5multimedia5-plugins gstreamer1.0-plugins-good
+    libqt5sql5-sqlite libsqlite3-dev libqt5multimedia5-plugins gstreamer1.0-plugins-good
     fonts-noto-core qttranslations5-l10n
-    xvfb xdotool sqlite3 x11-utils
+    xvfb xdotool sqlite3 x11-utils strace
     python3-pil lame clang-format
     libx11-dev libxtst-dev libxdamage-dev
 )

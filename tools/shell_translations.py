@@ -32,6 +32,28 @@ LOGIN = [
      "ملف الاعدادات غير موجود بمجلد الملف و تعذر استخراجه، من فضلك اعد التنصيب", ""),
     ("Users file does not exist in program folder and extraction failed, please reinstall", BOTH,
      "ملف قاعدة بيانات المستخدمين غير موجود في فهرس الملف و تعذر استخراجه، من فضلك اعد التنصيب", ""),
+    # The cause line under either of the two messages above.
+    ("You may not write in the data folder %1 or in the folder that should hold it (permission denied). Please "
+     "allow it and start the program again.", BOTH,
+     "لا يُسمح لك بالكتابة في مجلد البيانات %1 أو في المجلد الذي يجب أن يحويه (permission denied). من فضلك اسمح "
+     "بذلك وأعد تشغيل البرنامج.", ""),
+    ("The disk that holds the data folder %1 is full (no space left on device). Please make room on it and start "
+     "the program again.", BOTH,
+     "القرص الذي يحوي مجلد البيانات %1 ممتلئ (no space left on device). من فضلك أفرغ مساحة عليه وأعد تشغيل "
+     "البرنامج.", ""),
+    ("The data folder %1 is on a read-only disk (read-only file system). Please make it writable and start the "
+     "program again.", BOTH,
+     "مجلد البيانات %1 على قرص للقراءة فقط (read-only file system). من فضلك اسمح بالكتابة عليه وأعد تشغيل "
+     "البرنامج.", ""),
+    ("The data folder %1 cannot be made or opened (a file may stand in its place). Please check it and start the "
+     "program again.", BOTH,
+     "تعذّر إنشاء مجلد البيانات %1 أو فتحه (ربما يوجد ملف في مكانه). من فضلك افحصه وأعد تشغيل البرنامج.", ""),
+    ("The disk that holds the data folder %1 could not write the file (input/output error). Please check the disk "
+     "and start the program again.", BOTH,
+     "تعذّرت على القرص الذي يحوي مجلد البيانات %1 كتابة الملف (input/output error). من فضلك افحص القرص وأعد "
+     "تشغيل البرنامج.", ""),
+    ("The file could not be made in the data folder %1 (%2). Please check it and start the program again.", BOTH,
+     "تعذّر إنشاء الملف في مجلد البيانات %1 (%2). من فضلك افحصه وأعد تشغيل البرنامج.", ""),
     ("Couldn't create activity log table in users database, please check and restart the program ", BOTH,
      "تعذر انشاء جدول الحركة في قاعدة بيانات المستخدمين، من فضلك راجع و اعد تشغيل البرنامج", ""),
     ("Couldn't create Setting table in users database, please check and restart the program ", BOTH,

@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStandardPaths>
 #include <QVariant>
 
 namespace {
@@ -24,18 +25,16 @@ bool copyTemplate(const QString &path)
             | QFile::WriteOther);
 }
 
-bool withOpenFile(const QString &path, void (*createTables)())
+bool withOpenFile(const QString &path, bool (*createTables)())
 {
     if (!copyTemplate(path))
         return false;
     dB_Stuff db;
     db.ConnectDb();
     db.DbHandle->setDatabaseName(path);
-    const bool opened = db.DbHandle->open();
-    if (opened)
-        createTables();
+    const bool made = db.DbHandle->open() && createTables();
     db.DisconnectDb();
-    return opened;
+    return made;
 }
 } // namespace
 
@@ -77,4 +76,26 @@ QStringList readRows(const QString &path, const QString &statement)
     }
     QSqlDatabase::removeDatabase(name);
     return result;
+}
+
+QString dataFolder()
+{
+    return QStandardPaths::standardLocations(QStandardPaths::AppDataLocation).value(0)
+        + QStringLiteral("/Marlocq/Harfix");
+}
+
+QString localUsers()
+{
+    return dataFolder() + QStringLiteral("/Users.dB");
+}
+
+QString localSettings()
+{
+    return dataFolder() + QStringLiteral("/Setting.dB");
+}
+
+QString tables(const QString &path)
+{
+    return readRows(path, QStringLiteral("select name from sqlite_master where type = 'table' order by name"))
+        .join(QLatin1Char(','));
 }

@@ -47,6 +47,12 @@
     <message><source>Couldn't open database file.</source><translation></translation></message>
     <message><source>Setting file does not exist in program folder and extraction failed, please reinstall</source><translation></translation></message>
     <message><source>Users file does not exist in program folder and extraction failed, please reinstall</source><translation></translation></message>
+    <message><source>You may not write in the data folder %1 or in the folder that should hold it (permission denied). Please allow it and start the program again.</source><translation></translation></message>
+    <message><source>The disk that holds the data folder %1 is full (no space left on device). Please make room on it and start the program again.</source><translation></translation></message>
+    <message><source>The data folder %1 is on a read-only disk (read-only file system). Please make it writable and start the program again.</source><translation></translation></message>
+    <message><source>The data folder %1 cannot be made or opened (a file may stand in its place). Please check it and start the program again.</source><translation></translation></message>
+    <message><source>The disk that holds the data folder %1 could not write the file (input/output error). Please check the disk and start the program again.</source><translation></translation></message>
+    <message><source>The file could not be made in the data folder %1 (%2). Please check it and start the program again.</source><translation></translation></message>
     <message><source>Couldn't create activity log table in users database, please check and restart the program </source><translation></translation></message>
     <message><source>Couldn't create Setting table in users database, please check and restart the program </source><translation></translation></message>
     <message><source>Couldn't create INFO table in users database, please check and restart the program </source><translation></translation></message>
