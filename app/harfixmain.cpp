@@ -67,10 +67,11 @@ void HarfixMain::on_games_clicked()
 {
     const QPoint at = GamesPopupPosition();
     auto *popup = new GameSelectionWindow(at.x(), at.y(), nullptr);
-    // In a right-to-left interface Games is the leftmost button of a menu in the screen's corner, and the popup
-    // would start left of the screen with its close button out of reach: it stays on the menu's screen, its stem
-    // still at the Games button.
-    popup->KeepOnScreen(screen()->availableGeometry());
+    // In a right-to-left interface Games is the leftmost button of a menu in the screen's corner, and below a menu
+    // near the screen's bottom there is no room: the popup stays on the menu's screen, off the menu, its stem still
+    // at the Games button.
+    popup->KeepOnScreen(screen()->availableGeometry(), QRect(pos(), size()),
+        QRect(ui->games->mapToGlobal(QPoint(0, 0)), ui->games->size()));
     connect(popup, &GameSelectionWindow::showHarfixmain, this, &HarfixMain::showme);
     popup->show();
 }

@@ -5,6 +5,7 @@
 #include "games/gamespaceitemletter.h"
 #include "games/gamespacewindow.h"
 #include "keyboard/scancode.h"
+#include "support/paintcounter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,20 +24,6 @@ constexpr int BallCount = 200;
 constexpr int WarmUpTicks = 50;
 constexpr int DefaultTicks = 500;
 constexpr int MarkedBalls = 5;
-
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 } // namespace
 
@@ -72,7 +59,7 @@ int main(int argc, char **argv)
 
     auto tick = [&] {
         const int before = counter.paints;
-        scene->advance();
+        game.AdvanceTick();
         while (counter.paints == before)
             QCoreApplication::processEvents(QEventLoop::AllEvents);
     };

@@ -13,6 +13,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QPushButton>
+#include <QTransform>
 
 namespace {
 constexpr int PopupWidth = 508;
@@ -80,20 +81,45 @@ GameSelectionWindow::GameSelectionWindow(int x, int y, QWidget *parent)
     connect(spaceButton, &QPushButton::clicked, this, &GameSelectionWindow::onclick_button2);
 }
 
-void GameSelectionWindow::KeepOnScreen(const QRect &area)
+void GameSelectionWindow::KeepOnScreen(const QRect &area, const QRect &menu, const QRect &gamesButton)
 {
     const QPoint wanted = pos();
-    QRect placed = frameGeometry();
-    placed.moveRight(qMin(placed.right(), area.right()));
-    placed.moveLeft(qMax(placed.left(), area.left()));
-    placed.moveBottom(qMin(placed.bottom(), area.bottom()));
-    placed.moveTop(qMax(placed.top(), area.top()));
-    move(placed.topLeft());
+    // Above the menu the popup is the mirror image of the popup below it, about the menu's middle.
+    const int belowY = wanted.y();
+    const int aboveY = 2 * menu.top() + menu.height() - belowY - height();
+    const auto fits = [&](int y) { return y >= area.top() && y + height() - 1 <= area.bottom(); };
+    bool down = false;
+    int y = belowY;
+    if (!fits(belowY)) {
+        down = fits(aboveY) || menu.top() - area.top() > area.bottom() - menu.bottom();
+        y = qBound(area.top(), down ? aboveY : belowY, area.bottom() - height() + 1);
+    }
 
-    // The bubble's corners are rounded over this much of its width at each end; the stem stands beside them.
-    const qreal corner = BubbleRect().width() / 2 * BubbleRoundness / 100;
-    const int reach = int(width() / 2 - BubbleRect().left() - corner) - StemWidth / 2 - 1;
-    stemShift = qBound(-reach, wanted.x() - pos().x(), reach);
+    // The stem's tip: as near where the popup was built to have it as the visible part of the button allows.
+    const QRect target = gamesButton.intersected(area);
+    int tipLow = target.left() + StemWidth / 2;
+    int tipHigh = target.right() + 1 - StemWidth / 2;
+    if (tipLow > tipHigh)
+        tipLow = tipHigh = target.center().x();
+    const int half = width() / 2;
+    int tip = qBound(tipLow, wanted.x() + half, tipHigh);
+
+    // The popup: where it was built, as far as the area and the stem's reach let it stay there.
+    const int leftmost = area.left();
+    const int rightmost = area.right() + 1 - width();
+    int x = qBound(leftmost, wanted.x(), rightmost);
+    const int reachLow = qMax(leftmost, tip - half - StemReach());
+    const int reachHigh = qMin(rightmost, tip - half + StemReach());
+    if (reachLow <= reachHigh)
+        x = qBound(reachLow, x, reachHigh);
+    else
+        // The button lies too near the area's edge: the stem stands over the bubble's rounded corner.
+        tip = qBound(tipLow, x + half, tipHigh);
+    const int side = half - 1 - StemWidth / 2;
+    stemShift = qBound(-side, tip - (x + half), side);
+
+    move(x, y);
+    MirrorVertically(down);
     update();
 }
 
@@ -102,9 +128,52 @@ int GameSelectionWindow::StemCentre() const
     return width() / 2 + stemShift;
 }
 
+bool GameSelectionWindow::StemPointsDown() const
+{
+    return stemPointsDown;
+}
+
 QRectF GameSelectionWindow::BubbleRect() const
 {
     return QRectF(1, BubbleTop, width() - 2, height() - 39);
+}
+
+int GameSelectionWindow::StemReach() const
+{
+    // The bubble's corners are rounded over this much of its width at each end; the stem stands beside them.
+    const qreal corner = BubbleRect().width() / 2 * BubbleRoundness / 100;
+    return int(width() / 2 - BubbleRect().left() - corner) - StemWidth / 2 - 1;
+}
+
+QPainterPath GameSelectionWindow::Outline() const
+{
+    QPainterPath outline;
+    outline.addRoundedRect(BubbleRect(), BubbleRoundness, BubbleRoundness, Qt::RelativeSize);
+    QRectF stem(StemCentre() - StemWidth / 2, StemTop, StemWidth, BubbleTop - StemTop);
+    if (qAbs(stemShift) <= StemReach()) {
+        outline.addRect(stem);
+    } else {
+        // Over a rounded corner the stem goes down to where the corner ends, and is one with the bubble.
+        stem.setBottom(BubbleTop + BubbleRect().height() / 2 * BubbleRoundness / 100);
+        QPainterPath stemPath;
+        stemPath.addRect(stem);
+        outline = outline.united(stemPath);
+    }
+    if (stemPointsDown)
+        outline = QTransform(1, 0, 0, -1, 0, height()).map(outline);
+    return outline;
+}
+
+void GameSelectionWindow::MirrorVertically(bool stemDown)
+{
+    if (stemDown == stemPointsDown)
+        return;
+    stemPointsDown = stemDown;
+    // The contents keep their places in the bubble, which the mirror moves up by this much.
+    const int shift = height() - 2 * int(BubbleRect().top()) - int(BubbleRect().height());
+    const QList<QWidget *> children = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children)
+        child->move(child->pos() + QPoint(0, stemDown ? shift : -shift));
 }
 
 void GameSelectionWindow::mousePressEvent(QMouseEvent *event)
@@ -136,16 +205,17 @@ void GameSelectionWindow::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(Qt::gray)));
 
-    QPainterPath bubble;
-    bubble.addRoundedRect(BubbleRect(), BubbleRoundness, BubbleRoundness, Qt::RelativeSize);
-    bubble.addRect(QRectF(StemCentre() - StemWidth / 2, StemTop, StemWidth, BubbleTop - StemTop));
+    const QPainterPath bubble = Outline();
     painter.drawPath(bubble);
 
     // The window exists on screen only inside the bubble and its stem; clicks beside them pass through.
     painter.setClipPath(bubble, Qt::ReplaceClip);
     setMask(painter.clipRegion());
 
-    QLinearGradient gradient(80, 80, 120, 120);
+    // The gradient stays with the bubble, which mirroring moves up.
+    const qreal top = stemPointsDown ? height() - BubbleRect().bottom() : BubbleRect().top();
+    const qreal lift = BubbleRect().top() - top;
+    QLinearGradient gradient(80, 80 - lift, 120, 120 - lift);
     gradient.setColorAt(0, QColor(255, 0, 9));
     gradient.setColorAt(0.3, QColor(225, 132, 10));
     gradient.setColorAt(0.9, QColor(225, 255, 255));

@@ -11,6 +11,7 @@ class KeyBoardMap;
 class QCloseEvent;
 class QMouseEvent;
 class QPaintEvent;
+class QPainterPath;
 
 // The frameless speech-bubble popup below the start menu's Games button: it offers the two typing games, lets the
 // player choose the keys on the key picker and then runs the chosen game modally.
@@ -21,11 +22,16 @@ class GameSelectionWindow : public QDialog
 public:
     explicit GameSelectionWindow(int x, int y, QWidget *parent = nullptr);
 
-    // Moves the popup into the area (a screen's available part) and its stem the opposite way, so that the stem
-    // goes on pointing where it pointed, as far as the straight part of the bubble's top edge reaches.
-    void KeepOnScreen(const QRect &area);
+    // Places the popup wholly on the area (a screen's available part), its stem's tip on the visible part of the
+    // Games button; all in global coordinates, menu being the start menu's position and client size, from which the
+    // popup's position was worked out. The popup stays below the menu where it fits there, and moves only as far
+    // as the area asks; where it does not fit below, it opens above the menu, mirrored vertically so that its stem
+    // points down at the button; where it fits neither way, it lies on the side with more room.
+    void KeepOnScreen(const QRect &area, const QRect &menu, const QRect &gamesButton);
     // The middle of the stem, in popup coordinates.
     int StemCentre() const;
+    // Whether the popup is mirrored: its stem at the bottom, pointing down.
+    bool StemPointsDown() const;
 
 signals:
     void showHarfixmain();
@@ -45,10 +51,17 @@ protected:
 private:
     void ChooseGame(int gameType);
     void RunGame(int gameType, const QStringList &keys);
+    // The bubble and the stem as drawn with the stem up, before any mirroring.
     QRectF BubbleRect() const;
+    // How far the stem's middle may lie from the popup's middle and still stand on the straight part of the
+    // bubble's edge.
+    int StemReach() const;
+    QPainterPath Outline() const;
+    void MirrorVertically(bool stemDown);
 
     QPointer<KeyBoardMap> keyPicker;
     bool dragging = false;
     QPoint lastDragPos;
     int stemShift = 0; // from the middle of the popup
+    bool stemPointsDown = false;
 };

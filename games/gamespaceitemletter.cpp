@@ -175,6 +175,11 @@ QRectF gamespaceitemletter::boundingRect() const
     }
 }
 
+QRectF gamespaceitemletter::PaintedArea() const
+{
+    return boundingRect().united(MarkArea);
+}
+
 void gamespaceitemletter::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     painter->setRenderHint(QPainter::Antialiasing);

@@ -19,6 +19,8 @@ public:
 
     void advance(int phase) override;
     QRectF boundingRect() const override;
+    // Where the item may draw, in its own coordinates: its bounding rectangle and the target mark beyond it.
+    QRectF PaintedArea() const;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     // The same answer as the default shape test, found faster between two of these items.
     bool collidesWithItem(const QGraphicsItem *other, Qt::ItemSelectionMode mode) const override;

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QPen>
 #include <QPixmap>
@@ -90,10 +91,11 @@ GamespaceWindow::GamespaceWindow(QStringList keys, QWidget *parent)
     // repainted area, so the viewport's own fill under it (the style sheet's gradient) never shows; leaving it out
     // saves drawing that gradient over the repainted area on every tick.
     ui->graphicsView->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    // Only what moved is repainted (the items ask for the parts they draw beyond their bounds themselves). An item
-    // turns away inside its paint, so which items a repaint reaches is part of the motion: another mode, such as
-    // one rectangle around all that moved, would move the balls differently.
-    ui->graphicsView->setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+    // The view is repainted by the game's tick, not by each change of the scene: an item turns away inside its paint,
+    // and a repaint asked for by that turn would paint it again at once, and turn it again, in a busy loop for as long
+    // as it overlaps another item or an edge line. Every item moves at every tick, so each tick repaints the whole
+    // field once, and what a paint changed shows at the next tick.
+    ui->graphicsView->setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
     ui->graphicsView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->graphicsView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->graphicsView->setBackgroundBrush(QPixmap(QStringLiteral(":/spacegame/images/gamemedia/FIELD.png")));
@@ -122,7 +124,7 @@ GamespaceWindow::GamespaceWindow(QStringList keys, QWidget *parent)
     }
 
     advanceTimer = new QTimer(this);
-    connect(advanceTimer, &QTimer::timeout, scene, &QGraphicsScene::advance);
+    connect(advanceTimer, &QTimer::timeout, this, &GamespaceWindow::AdvanceTick);
     advanceTimer->start(AdvanceMs);
     alertTimer = new QTimer(this);
     connect(alertTimer, &QTimer::timeout, this, &GamespaceWindow::AlertShotSlot);
@@ -141,6 +143,12 @@ GamespaceWindow::~GamespaceWindow()
     // The items go first, while the registry they report their end to still exists.
     delete scene;
     delete ui;
+}
+
+void GamespaceWindow::AdvanceTick()
+{
+    scene->advance();
+    ui->graphicsView->viewport()->update();
 }
 
 QString GamespaceWindow::NextKey()
@@ -244,6 +252,10 @@ void GamespaceWindow::keyReleaseEvent(QKeyEvent *event)
             continue;
         if (item->data(LetterKey).toString() == caption) {
             ball->Hit();
+            // The explosion shows at once, not only at the next tick.
+            QGraphicsView *view = ui->graphicsView;
+            view->viewport()->update(
+                view->mapFromScene(ball->mapRectToScene(ball->PaintedArea())).boundingRect().adjusted(-2, -2, 2, 2));
             emit StartExplosionSoundSignal();
             ++score;
             ui->label_score->setText(QString::number(score));

@@ -36,6 +36,8 @@ public:
     ~GamespaceWindow() override;
 
 public slots:
+    // One tick of the advance timer: every item moves, then the view is repainted once.
+    void AdvanceTick();
     void AlertShotSlot();
     void deletespiritobject(int index);
 

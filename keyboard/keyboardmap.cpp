@@ -7,8 +7,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
@@ -39,6 +41,11 @@ KeyBoardMap::KeyBoardMap(bool withUi, QWidget *parent)
             key->setFocusPolicy(Qt::NoFocus);
             key->setAutoDefault(false);
             key->setDefault(false);
+        }
+        // A click tells whether Shift is held even when the picker missed the key's own press or release.
+        for (const QString &name : LetterKeyNames()) {
+            if (auto *key = ui->frame->findChild<QPushButton *>(KeyButtonName(name)))
+                key->installEventFilter(this);
         }
         SetKeyCaptions(0);
         FillKeyGroups();
@@ -215,8 +222,46 @@ void KeyBoardMap::FillKeyGroups()
 
 void KeyBoardMap::ShowSelection(const QString &text)
 {
+    // As the keys print them: a doubled ampersand, which a button shows as one, is one here too.
     if (ui)
-        ui->gameletterstxt->setText(text);
+        ui->gameletterstxt->setText(PrintedCaption(text));
+}
+
+void KeyBoardMap::FollowShiftKey(bool held)
+{
+    if (!ui || held == ShiftKeyHeld)
+        return;
+    ShiftKeyHeld = held;
+    SetKeyCaptions(held || ui->PushButton_Shift->isDown() ? 1 : 0);
+}
+
+void KeyBoardMap::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Shift)
+        FollowShiftKey(true);
+    QDialog::keyPressEvent(event);
+}
+
+void KeyBoardMap::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Shift)
+        FollowShiftKey(false);
+    QDialog::keyReleaseEvent(event);
+}
+
+void KeyBoardMap::changeEvent(QEvent *event)
+{
+    // A Shift key let go in another window is never reported here.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        FollowShiftKey(false);
+    QDialog::changeEvent(event);
+}
+
+bool KeyBoardMap::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        FollowShiftKey(static_cast<QMouseEvent *>(event)->modifiers() & Qt::ShiftModifier);
+    return QDialog::eventFilter(watched, event);
 }
 
 void KeyBoardMap::closeEvent(QCloseEvent *event)
@@ -479,7 +524,7 @@ void KeyBoardMap::on_PushButton_Shift_pressed()
 
 void KeyBoardMap::on_PushButton_Shift_released()
 {
-    SetKeyCaptions(0);
+    SetKeyCaptions(ShiftKeyHeld ? 1 : 0);
 }
 
 void KeyBoardMap::on_Space_pressed()

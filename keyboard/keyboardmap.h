@@ -7,6 +7,8 @@
 #include <QStringList>
 
 class QCloseEvent;
+class QEvent;
+class QKeyEvent;
 namespace Ui {
 class KeyBoardMap;
 }
@@ -55,6 +57,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     // Escape closes the picker like its close button, so the popup hears of it.
     void reject() override;
+    // While the keyboard's Shift key is held the keys show, and a click chooses, their shifted captions.
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void on_PushButton_R1_1_pressed();
@@ -164,10 +171,13 @@ private slots:
 
 private:
     void ShowSelection(const QString &text);
+    // The keyboard's Shift key held or let go; the shifted layer shows while it or the on-screen SHIFT is held.
+    void FollowShiftKey(bool held);
 
     Ui::KeyBoardMap *ui = nullptr;
     // The caption of the extra key beside left Shift, which has no table entry.
     QString ExtraKeyCaption;
     // Shifted-layer captions of the letter keys by scan code, taken from the same translation as the tables.
     QHash<int, QString> ShiftCaptions;
+    bool ShiftKeyHeld = false;
 };

@@ -35,10 +35,19 @@ private slots:
     void closeGivesOneAndEscapeGivesZero();
     void gamesButtonOpensThePopupBelowIt_data();
     void gamesButtonOpensThePopupBelowIt();
+    void popupPointsAtTheGamesButtonAtEveryScreenEdge_data();
+    void popupPointsAtTheGamesButtonAtEveryScreenEdge();
+    void popupWithoutRoomEitherWayStaysOnTheScreen();
 
 private:
     static QPushButton *button(GameSelectionWindow *popup, const QString &toolTip);
     static KeyBoardMap *shownPicker();
+    static GameSelectionWindow *openedPopup();
+    // A start menu shown at that position, in a left-to-right or right-to-left interface; null if it is not there.
+    static HarfixMain *menuAt(bool rightToLeft, const QPoint &position);
+    // Checks the popup's shape against the Games button: its stem ends in a tip 10 pixels wide at the far end from
+    // the bubble, on the visible part of the button and joined to the bubble; returns the tip's row on the screen.
+    static int checkStem(GameSelectionWindow *popup, const QRect &visibleButton);
     static void sendMouse(
         QWidget *w, QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons buttons);
 };
@@ -255,22 +264,14 @@ void tst_GameSelectionWindow::gamesButtonOpensThePopupBelowIt()
 {
     QFETCH(bool, rightToLeft);
     QFETCH(int, menuX);
-    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    auto *menu = new HarfixMain(nullptr);
-    menu->show();
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
-    menu->move(menuX, 30);
-    QTRY_COMPARE(menu->pos(), QPoint(menuX, 30));
+    HarfixMain *menu = menuAt(rightToLeft, QPoint(menuX, 30));
+    QVERIFY(menu);
     auto *games = menu->findChild<QPushButton *>(QStringLiteral("games"));
     auto *lessons = menu->findChild<QPushButton *>(QStringLiteral("lessons"));
     QCOMPARE(games->x() < lessons->x(), rightToLeft);
 
     games->click();
-    GameSelectionWindow *popup = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *p = qobject_cast<GameSelectionWindow *>(w))
-            popup = p;
-    }
+    GameSelectionWindow *popup = openedPopup();
     QVERIFY(popup);
     QVERIFY(popup->isVisible());
     QVERIFY(menu->isVisible());
@@ -303,6 +304,144 @@ void tst_GameSelectionWindow::gamesButtonOpensThePopupBelowIt()
     menu->hide();
     popup->ReturnFrKbMap(false, QStringList(), 1);
     QVERIFY(menu->isVisible());
+}
+
+GameSelectionWindow *tst_GameSelectionWindow::openedPopup()
+{
+    GameSelectionWindow *popup = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *p = qobject_cast<GameSelectionWindow *>(w))
+            popup = p;
+    }
+    return popup;
+}
+
+HarfixMain *tst_GameSelectionWindow::menuAt(bool rightToLeft, const QPoint &position)
+{
+    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    auto *menu = new HarfixMain(nullptr);
+    menu->show();
+    if (!QTest::qWaitForWindowExposed(menu))
+        return nullptr;
+    menu->move(position);
+    return QTest::qWaitFor([&] { return menu->pos() == position; }) ? menu : nullptr;
+}
+
+int tst_GameSelectionWindow::checkStem(GameSelectionWindow *popup, const QRect &visibleButton)
+{
+    popup->repaint();
+    const QRegion mask = popup->mask();
+    const bool down = popup->StemPointsDown();
+    const int tipRow = down ? popup->height() - 16 : 15;
+    const int beyond = down ? tipRow + 1 : tipRow - 1;
+    const QRect tip = (mask & QRect(0, tipRow, popup->width(), 1)).boundingRect();
+    [&] {
+        QCOMPARE(tip.width(), 10);
+        QVERIFY(!(mask & QRect(0, beyond, popup->width(), 1)).boundingRect().isValid());
+        const QRect onScreen = tip.translated(popup->pos());
+        QVERIFY2(onScreen.left() >= visibleButton.left() && onScreen.right() <= visibleButton.right(),
+            qPrintable(QStringLiteral("stem at %1 to %2, visible Games button at %3 to %4")
+                           .arg(onScreen.left())
+                           .arg(onScreen.right())
+                           .arg(visibleButton.left())
+                           .arg(visibleButton.right())));
+        // From the tip to the bubble's middle the stem and the bubble are one.
+        for (int y = tipRow; y != popup->height() / 2; y += down ? -1 : 1)
+            QVERIFY2(mask.contains(QPoint(tip.center().x(), y)), qPrintable(QString::number(y)));
+    }();
+    return popup->y() + tipRow;
+}
+
+void tst_GameSelectionWindow::popupPointsAtTheGamesButtonAtEveryScreenEdge_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QPoint>("menuPosition");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const int left = screen.left();
+    const int right = screen.right() + 1 - 656;
+    const int middleX = (left + right) / 2;
+    const int top = screen.top();
+    const int bottom = screen.bottom() + 1 - 114;
+    const int middleY = (top + bottom) / 2;
+    const struct
+    {
+        const char *name;
+        QPoint at;
+    } places[] = {
+        { "top-left corner", { left, top } },
+        { "top edge", { middleX, top } },
+        { "top-right corner", { right, top } },
+        { "left edge", { left, middleY } },
+        { "right edge", { right, middleY } },
+        { "bottom-left corner", { left, bottom } },
+        { "bottom edge", { middleX, bottom } },
+        { "bottom-right corner", { right, bottom } },
+        // Partly off the screen: the Games button of one direction or the other is cut.
+        { "bottom, over the right edge", { right + 56, bottom } },
+        { "bottom, over the left edge", { left - 60, bottom } },
+        { "top, over the right edge", { right + 56, top } },
+        { "top, over the left edge", { left - 60, top } },
+    };
+    for (bool rightToLeft : { false, true }) {
+        for (const auto &place : places) {
+            QTest::addRow("%s, %s", rightToLeft ? "right to left" : "left to right", place.name)
+                << rightToLeft << place.at;
+        }
+    }
+}
+
+void tst_GameSelectionWindow::popupPointsAtTheGamesButtonAtEveryScreenEdge()
+{
+    QFETCH(bool, rightToLeft);
+    QFETCH(QPoint, menuPosition);
+    HarfixMain *menu = menuAt(rightToLeft, menuPosition);
+    QVERIFY(menu);
+    auto *games = menu->findChild<QPushButton *>(QStringLiteral("games"));
+    games->click();
+    GameSelectionWindow *popup = openedPopup();
+    QVERIFY(popup);
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+
+    const QRect screen = menu->screen()->availableGeometry();
+    QVERIFY(screen.contains(popup->frameGeometry()));
+    const QRect menuArea = menu->frameGeometry();
+    const QPoint formula = menu->GamesPopupPosition();
+    const bool roomBelow = formula.y() + popup->height() <= screen.bottom() + 1;
+    QCOMPARE(popup->StemPointsDown(), !roomBelow);
+    if (roomBelow)
+        QCOMPARE(popup->y(), formula.y());
+    else
+        QVERIFY(popup->y() + popup->height() <= menuArea.top() + 22);
+
+    const QRect button = QRect(games->mapToGlobal(QPoint(0, 0)), games->size()) & screen;
+    const int tipRow = checkStem(popup, button);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(tipRow >= menuArea.top() && tipRow <= menuArea.bottom(), qPrintable(QString::number(tipRow)));
+    // Of the menu the popup covers only what its stem covers.
+    const QRect covered = (popup->mask().translated(popup->pos()) & menuArea).boundingRect();
+    QVERIFY2(covered.width() <= 10 && covered.height() <= 22,
+        qPrintable(
+            QStringLiteral("the popup covers %1 x %2 pixels of the menu").arg(covered.width()).arg(covered.height())));
+
+    // Mirrored, the contents stay inside the bubble.
+    for (QWidget *child : popup->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        QVERIFY2(popup->mask().contains(child->geometry().center()), qPrintable(child->toolTip()));
+}
+
+void tst_GameSelectionWindow::popupWithoutRoomEitherWayStaysOnTheScreen()
+{
+    // An area too short for the popup both below and above the menu: the popup takes the side with more room.
+    const QRect area(0, 0, 800, 300);
+    const QRect menu(100, 110, 656, 114);
+    const QRect gamesButton(menu.right() + 1 - 138, menu.top(), 138, 92);
+    GameSelectionWindow popup(gamesButton.left() - 163, menu.bottom() + 1 - 22, nullptr);
+    popup.KeepOnScreen(area, menu, gamesButton);
+    popup.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&popup));
+    QVERIFY(area.contains(popup.frameGeometry()));
+    QVERIFY(popup.StemPointsDown());
+    checkStem(&popup, gamesButton);
 }
 
 QTEST_MAIN(tst_GameSelectionWindow)

@@ -1,11 +1,14 @@
 #include "games/gamespaceitemletter.h"
 #include "games/gamespacewindow.h"
 #include "keyboard/keyboardmap.h"
+#include "keyboard/keynames.h"
 #include "keyboard/scancode.h"
 #include "storage/datafolder.h"
 #include "support/keyevents.h"
+#include "support/paintcounter.h"
 #include "support/testinit.h"
 #include "support/translationswitch.h"
+#include "training/lessons.h"
 
 #include <QFile>
 #include <QGraphicsScene>
@@ -140,6 +143,8 @@ private slots:
     void speedOfNewWavesRisesToFourteen();
     void ballsOfManyWavesInSeveralWindowsAreShotAndRemoved();
     void explosionIsRemovedAfterTenPaintsButNotInsideAPaint();
+    void viewRepaintsAtTheTicksWhateverTheKeys_data();
+    void viewRepaintsAtTheTicksWhateverTheKeys();
     void soundFilesAreCopiedOnceReadOnly();
     void closingStopsTheGameAndEndsAModalRunWithZero();
 
@@ -151,11 +156,13 @@ private:
 
     QStringList allCaptions;
     QMap<QString, int> codes;
+    TranslationSwitch translations;
 };
 
 void tst_GamespaceWindow::initTestCase()
 {
     initHarfixTest();
+    QVERIFY(translations.load());
     KeyBoardMap map(false, nullptr);
     for (int code : LetterCodes) {
         const QString caption = map.CaptionFromScanCode(code);
@@ -527,6 +534,50 @@ void tst_GamespaceWindow::explosionIsRemovedAfterTenPaintsButNotInsideAPaint()
     QVERIFY(ticksToNextTarget(game, recorder) > 0);
     shoot(game, key);
     QCOMPARE(labelText(game, "label_score"), QStringLiteral("2"));
+}
+
+void tst_GamespaceWindow::viewRepaintsAtTheTicksWhateverTheKeys_data()
+{
+    QTest::addColumn<QString>("file");
+    // 0 for the 48 letter keys, as the key picker chooses them; else the lesson up to which a lesson window went.
+    QTest::addColumn<int>("lesson");
+    QTest::newRow("all 48 keys") << "ar_en_us" << 0;
+    for (const char *file : { "ar_en_us", "ar_ar_ar", "ar_ar_eg" })
+        QTest::addRow("lessons 1 to 18, %s", file) << QString::fromLatin1(file) << 18;
+}
+
+void tst_GamespaceWindow::viewRepaintsAtTheTicksWhateverTheKeys()
+{
+    // Many balls start on or beyond the edge lines and on one another, and every paint of an overlapping item turns
+    // it; the view must still repaint only at the game's ticks, not again for each turn made in a paint.
+    QFETCH(QString, file);
+    QFETCH(int, lesson);
+    translations.use(file);
+    QStringList gameKeys;
+    if (lesson == 0) {
+        for (const QString &name : LetterKeyNames())
+            gameKeys.append(QCoreApplication::translate("KeyBoardMap", QByteArray("key_" + name.toLatin1())));
+    } else {
+        Lessons lessons;
+        while (lessons.lessonNumber() < lesson)
+            lessons.on_next_Btn_clicked();
+        gameKeys = lessons.interestCaptions().split(QLatin1Char(' '));
+        QVERIFY2(gameKeys.size() > 48, qPrintable(QString::number(gameKeys.size())));
+    }
+
+    GamespaceWindow game(gameKeys);
+    game.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&game));
+    PaintCounter counter;
+    game.findChild<QGraphicsView *>(QStringLiteral("graphicsView"))->viewport()->installEventFilter(&counter);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(2500);
+    const qint64 ticks = clock.elapsed() / 100;
+    // One repaint a tick, and room for the window system's own; a repaint loop makes thousands.
+    QVERIFY2(counter.paints <= 2 * ticks + 5,
+        qPrintable(QStringLiteral("%1 repaints in %2 ms").arg(counter.paints).arg(clock.elapsed())));
+    QVERIFY2(counter.paints >= 5, qPrintable(QStringLiteral("only %1 repaints").arg(counter.paints)));
 }
 
 void tst_GamespaceWindow::soundFilesAreCopiedOnceReadOnly()

@@ -1,5 +1,7 @@
 #include "keyboard/keyboardmap.h"
 #include "keyboard/keynames.h"
+#include "keyboard/scancode.h"
+#include "support/keyevents.h"
 #include "support/modalresponder.h"
 #include "support/testinit.h"
 #include "support/translationswitch.h"
@@ -137,6 +139,8 @@ private slots:
     void pressingAKeyTwiceRemovesIt();
     void everyKeyChoosesItsOwnCaption();
     void keysHeldWithShiftAddTheirShiftedCaption();
+    void keysClickedWithTheKeyboardsShiftAddTheirShiftedCaption_data();
+    void keysClickedWithTheKeyboardsShiftAddTheirShiftedCaption();
     void spaceBarAndDummyKeysChooseNothing();
     void keysOfTheKeyboardChooseNothing();
     void keyGroupsComeFromTheLessonsKeyLists_data();
@@ -480,6 +484,48 @@ void tst_KeyBoardMap::keysHeldWithShiftAddTheirShiftedCaption()
     click(*map, QStringLiteral("PushButton_R2_1"));
     QCOMPARE(map->SelectedKeyList,
         QStringList({ QStringLiteral("&&"), QStringLiteral("\u064e"), QStringLiteral("\u0636") }));
+}
+
+void tst_KeyBoardMap::keysClickedWithTheKeyboardsShiftAddTheirShiftedCaption_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("shifted");
+    // The key R2_9 and its two captions; the shifted R1_8, a doubled ampersand, is chosen as well.
+    QTest::newRow("PC layout") << "ar_en_us" << QStringLiteral("\u062e") << QStringLiteral("\u00d7");
+    QTest::newRow("Macintosh layout") << "ar_ar_eg" << QStringLiteral("\u062e") << QStringLiteral("]");
+}
+
+void tst_KeyBoardMap::keysClickedWithTheKeyboardsShiftAddTheirShiftedCaption()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, plain);
+    QFETCH(QString, shifted);
+    const auto map = picker(file);
+    QWidget *focused = map->focusWidget() ? map->focusWidget() : map.get();
+    QPushButton *key = buttonOf(*map, QStringLiteral("PushButton_R2_9"));
+    QPushButton *ampersand = buttonOf(*map, QStringLiteral("PushButton_R1_8"));
+
+    // The keys show the shifted layer while the keyboard's Shift is held, and a click then chooses from it.
+    pressKey(focused, ScanCode::LeftShift, QString(), Qt::Key_Shift, Qt::ShiftModifier);
+    QCOMPARE(key->text(), shifted);
+    QTest::mouseClick(ampersand, Qt::LeftButton, Qt::ShiftModifier);
+    QTest::mouseClick(key, Qt::LeftButton, Qt::ShiftModifier);
+    releaseKey(focused, ScanCode::LeftShift, QString(), Qt::Key_Shift, Qt::NoModifier);
+    QCOMPARE(key->text(), plain);
+    click(*map, QStringLiteral("PushButton_R2_9"));
+    QCOMPARE(map->SelectedKeyList, QStringList({ QStringLiteral("&&"), shifted, plain }));
+    // The label shows the captions as the keys print them.
+    QCOMPARE(ampersand->text(), QStringLiteral("7"));
+    QCOMPARE(shownKeys(*map), QStringLiteral("& ") + shifted + QLatin1Char(' ') + plain + QLatin1Char(' '));
+
+    // Shift held with no press of it seen here (pressed in another window): the click itself tells, both ways.
+    QTest::mouseClick(key, Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(key->text(), shifted);
+    QCOMPARE(map->SelectedKeyList, QStringList({ QStringLiteral("&&"), plain }));
+    click(*map, QStringLiteral("PushButton_R2_9"));
+    QCOMPARE(key->text(), plain);
+    QCOMPARE(map->SelectedKeyList, QStringList({ QStringLiteral("&&") }));
 }
 
 void tst_KeyBoardMap::spaceBarAndDummyKeysChooseNothing()
