@@ -689,7 +689,7 @@ void tst_Lessons::practiseButtonOpensThisLessonsPracticeText()
     button(window, QStringLiteral("pushButton"))->click();
     QVERIFY(!window->isVisible());
 
-    auto *practice = lastTopLevel<practising>();
+    QPointer<practising> practice = lastTopLevel<practising>();
     QVERIFY(practice);
     QVERIFY(practice->isVisible());
     QCOMPARE(practice->findChild<QLabel *>(QStringLiteral("lessonnumber"))->text(), QStringLiteral("7"));
@@ -703,7 +703,7 @@ void tst_Lessons::practiseButtonOpensThisLessonsPracticeText()
     window->close();
     QTRY_VERIFY(window.isNull());
     QCOMPARE(lessonRows(), QStringList { row });
-    delete practice;
+    QVERIFY(practice.isNull());
 }
 
 void tst_Lessons::lessonTextsTeachTheKeysOfTheirLayout_data()
