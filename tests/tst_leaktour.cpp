@@ -179,9 +179,9 @@ void tst_LeakTour::wholeVisitLeavesOnlyTheWindowsKeptOnPurpose()
             .arg(dB_Stuff::HashText(QStringLiteral("user1"))));
     QCOMPARE(topics, QStringList({ QStringLiteral("Practise|1"), QStringLiteral("Lesson|1") }));
 
-    // What the program keeps on purpose: the two closed game popups, and the space game started from the lesson.
-    // The practice window went when it closed, its finger window with it, the pickers and the popups' games after
-    // their runs, the lesson window and the start menu on close.
+    // What the program keeps on purpose: the two closed game popups. The practice window and the space game
+    // started from the lesson went when they closed, the finger window with its practice window, the pickers and
+    // the popups' games after their runs, the lesson window and the start menu on close.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QStringList kept;
     QList<QPointer<QWidget>> keptWindows;
@@ -194,9 +194,7 @@ void tst_LeakTour::wholeVisitLeavesOnlyTheWindowsKeptOnPurpose()
         keptWindows << top;
     }
     kept.sort();
-    QCOMPARE(kept,
-        QStringList({ QStringLiteral("GameSelectionWindow"), QStringLiteral("GameSelectionWindow"),
-            QStringLiteral("GamespaceWindow") }));
+    QCOMPARE(kept, QStringList({ QStringLiteral("GameSelectionWindow"), QStringLiteral("GameSelectionWindow") }));
     for (const QPointer<QWidget> &window : keptWindows)
         delete window.data();
     delete login;
