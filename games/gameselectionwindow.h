@@ -20,6 +20,11 @@ class GameSelectionWindow : public QDialog
 
 public:
     explicit GameSelectionWindow(int x, int y, QWidget *parent = nullptr);
+    ~GameSelectionWindow() override;
+
+    // Raises and activates the popup, or its key picker while the keys are being chosen; false when neither is
+    // shown (the popup is closed or its game is running).
+    bool BringToFront();
 
     // Moves the popup into the area (a screen's available part) and its stem the opposite way, so that the stem
     // goes on pointing where it pointed, as far as the straight part of the bubble's top edge reaches.

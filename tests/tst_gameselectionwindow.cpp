@@ -50,12 +50,15 @@ void tst_GameSelectionWindow::initTestCase()
 
 void tst_GameSelectionWindow::cleanup()
 {
-    // Pickers and popups are top-level windows without owner; each test starts without any.
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *w : windows) {
+    // Pickers and popups are top-level windows without owner; each test starts without any. A popup takes its
+    // picker along.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
         if (qobject_cast<KeyBoardMap *>(w) || qobject_cast<GameSelectionWindow *>(w) || qobject_cast<HarfixMain *>(w))
-            delete w;
+            windows << w;
     }
+    for (const QPointer<QWidget> &w : qAsConst(windows))
+        delete w.data();
     QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
