@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 
@@ -17,6 +18,9 @@ constexpr int MenuWidth = 656;
 constexpr int MenuHeight = 114;
 constexpr int PopupLeftOfGamesButton = 163;
 constexpr int PopupAboveMenuBottom = 22;
+
+// The game popup, while it exists: there is one at a time, whichever start menu opened it.
+QPointer<GameSelectionWindow> GamesPopup;
 } // namespace
 
 HarfixMain::HarfixMain(QWidget *parent)
@@ -65,6 +69,12 @@ void HarfixMain::on_training_clicked()
 
 void HarfixMain::on_games_clicked()
 {
+    // A popup still shown (or its key picker) comes to the front; one that closed is on its way out.
+    if (GamesPopup && GamesPopup->BringToFront()) {
+        connect(
+            GamesPopup.data(), &GameSelectionWindow::showHarfixmain, this, &HarfixMain::showme, Qt::UniqueConnection);
+        return;
+    }
     const QPoint at = GamesPopupPosition();
     auto *popup = new GameSelectionWindow(at.x(), at.y(), nullptr);
     // In a right-to-left interface Games is the leftmost button of a menu in the screen's corner, and below a menu
@@ -74,6 +84,7 @@ void HarfixMain::on_games_clicked()
         QRect(ui->games->mapToGlobal(QPoint(0, 0)), ui->games->size()));
     connect(popup, &GameSelectionWindow::showHarfixmain, this, &HarfixMain::showme);
     popup->show();
+    GamesPopup = popup;
 }
 
 void HarfixMain::closeEvent(QCloseEvent *event)

@@ -13,6 +13,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTransform>
 
 namespace {
@@ -47,6 +48,9 @@ QString GameButtonStyle(const QString &picture)
 GameSelectionWindow::GameSelectionWindow(int x, int y, QWidget *parent)
     : QDialog(parent)
 {
+    // A closed popup is not shown again (each click on Games that finds none shown makes a new one): it goes, with
+    // its key picker, once its closing is handled.
+    setAttribute(Qt::WA_DeleteOnClose);
     keyPicker = new KeyBoardMap(true, nullptr);
     connect(keyPicker, &KeyBoardMap::ExitKbMap, this, &GameSelectionWindow::ReturnFrKbMap);
 
@@ -79,6 +83,24 @@ GameSelectionWindow::GameSelectionWindow(int x, int y, QWidget *parent)
     spaceButton->setToolTip(tr("Keys in space game"));
     spaceButton->setStyleSheet(GameButtonStyle(QStringLiteral(":/images/game_space_keys_124_ar.png")));
     connect(spaceButton, &QPushButton::clicked, this, &GameSelectionWindow::onclick_button2);
+}
+
+GameSelectionWindow::~GameSelectionWindow()
+{
+    // The picker has no parent; its selection lives as long as the popup that reopens it.
+    delete keyPicker.data();
+}
+
+bool GameSelectionWindow::BringToFront()
+{
+    QWidget *shown = isVisible() ? static_cast<QWidget *>(this) : nullptr;
+    if (!shown && keyPicker && keyPicker->isVisible())
+        shown = keyPicker;
+    if (!shown)
+        return false;
+    shown->raise();
+    shown->activateWindow();
+    return true;
 }
 
 void GameSelectionWindow::KeepOnScreen(const QRect &area, const QRect &menu, const QRect &gamesButton)
@@ -269,6 +291,10 @@ void GameSelectionWindow::RunGame(int gameType, const QStringList &keys)
         QMetaObject::invokeMethod(
             this, [this] { close(); }, Qt::QueuedConnection);
     };
+    // Closed while its game runs (the game's modal loop would delete it under this call), the popup stays until
+    // the close that follows the game.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    const auto deleteOnClose = qScopeGuard([this] { setAttribute(Qt::WA_DeleteOnClose); });
     if (gameType == FallingKeysGame) {
         QPointer<game1> game = new game1(keys, nullptr);
         if (game->exec() == 1) {

@@ -21,6 +21,11 @@ class GameSelectionWindow : public QDialog
 
 public:
     explicit GameSelectionWindow(int x, int y, QWidget *parent = nullptr);
+    ~GameSelectionWindow() override;
+
+    // Raises and activates the popup, or its key picker while the keys are being chosen; false when neither is
+    // shown (the popup is closed or its game is running).
+    bool BringToFront();
 
     // Places the popup wholly on the area (a screen's available part), its stem's tip on the visible part of the
     // Games button; all in global coordinates, menu being the start menu's position and client size, from which the

@@ -32,6 +32,8 @@ private slots:
     void closedPickerBringsThePopupBackAndShowsTheStartMenu();
     void startedGameRunsModallyAndIsDeletedAfter_data();
     void startedGameRunsModallyAndIsDeletedAfter();
+    void popupClosedWhileItsGameRunsGoesAfterTheGame();
+    void closeGivesOneAndEscapeGivesZero_data();
     void closeGivesOneAndEscapeGivesZero();
     void gamesButtonOpensThePopupBelowIt_data();
     void gamesButtonOpensThePopupBelowIt();
@@ -59,12 +61,15 @@ void tst_GameSelectionWindow::initTestCase()
 
 void tst_GameSelectionWindow::cleanup()
 {
-    // Pickers and popups are top-level windows without owner; each test starts without any.
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *w : windows) {
+    // Pickers and popups are top-level windows without owner; each test starts without any. A popup takes its
+    // picker along.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
         if (qobject_cast<KeyBoardMap *>(w) || qobject_cast<GameSelectionWindow *>(w) || qobject_cast<HarfixMain *>(w))
-            delete w;
+            windows << w;
     }
+    for (const QPointer<QWidget> &w : qAsConst(windows))
+        delete w.data();
     QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
@@ -198,9 +203,9 @@ void tst_GameSelectionWindow::startedGameRunsModallyAndIsDeletedAfter()
 {
     QFETCH(int, gameType);
     ModalResponder responder;
-    auto *popup = new GameSelectionWindow(100, 100, nullptr);
-    QSignalSpy finished(popup, &QDialog::finished);
-    QSignalSpy startMenu(popup, &GameSelectionWindow::showHarfixmain);
+    QPointer<GameSelectionWindow> popup = new GameSelectionWindow(100, 100, nullptr);
+    QSignalSpy finished(popup.data(), &QDialog::finished);
+    QSignalSpy startMenu(popup.data(), &GameSelectionWindow::showHarfixmain);
     popup->show();
     button(popup, gameType == 1 ? QStringLiteral("Falling keys game") : QStringLiteral("Keys in space game"))->click();
     QPointer<KeyBoardMap> picker = shownPicker();
@@ -226,24 +231,68 @@ void tst_GameSelectionWindow::startedGameRunsModallyAndIsDeletedAfter()
     // Deleted after its run: game1's close gives 1, the space game's 0, and the popup expects exactly that.
     QVERIFY(game.isNull());
     QCOMPARE(finished.at(0).at(0).toInt(), 1);
-    QVERIFY(!popup->isVisible());
     QCOMPARE(startMenu.count(), 0);
+    // Closed after its game, the popup is deleted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(popup.isNull());
+}
+
+void tst_GameSelectionWindow::popupClosedWhileItsGameRunsGoesAfterTheGame()
+{
+    ModalResponder responder;
+    QPointer<GameSelectionWindow> popup = new GameSelectionWindow(100, 100, nullptr);
+    popup->show();
+    popup->onclick_button2();
+    QPointer<KeyBoardMap> picker = shownPicker();
+    QVERIFY(picker);
+    bool keptWhileTheGameRan = false;
+    responder.handleNext([&](QDialog *game) {
+        // Closed, and the deletions due in the game's loop made there: the game's run is still inside the popup.
+        popup->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        keptWhileTheGameRan = !popup.isNull();
+        game->close();
+    });
+    picker->SelectedKeyList = QStringList({ "ش" });
+    QTest::mouseClick(picker->findChild<QPushButton *>(QStringLiteral("StartButton")), Qt::LeftButton);
+    QTRY_VERIFY(responder.pending() == 0 && responder.count() == 1);
+    QVERIFY(keptWhileTheGameRan);
+    QTRY_VERIFY(popup.isNull());
+}
+
+void tst_GameSelectionWindow::closeGivesOneAndEscapeGivesZero_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("close button") << false;
+    QTest::newRow("Escape") << true;
 }
 
 void tst_GameSelectionWindow::closeGivesOneAndEscapeGivesZero()
 {
-    GameSelectionWindow popup(0, 0, nullptr);
-    QSignalSpy startMenu(&popup, &GameSelectionWindow::showHarfixmain);
-    popup.show();
-    popup.findChild<QPushButton *>(QStringLiteral("CloseBtn"))->click();
-    QVERIFY(!popup.isVisible());
-    QCOMPARE(popup.result(), 1);
+    QFETCH(bool, escape);
+    QPointer<GameSelectionWindow> popup = new GameSelectionWindow(0, 0, nullptr);
+    QSignalSpy finished(popup.data(), &QDialog::finished);
+    QSignalSpy startMenu(popup.data(), &GameSelectionWindow::showHarfixmain);
+    popup->show();
+    // A picker that was opened and closed again, with keys chosen on it.
+    popup->onclick_button1();
+    QPointer<KeyBoardMap> picker = shownPicker();
+    QVERIFY(picker);
+    picker->close();
+    QVERIFY(popup->isVisible());
 
-    popup.show();
-    QTest::keyClick(&popup, Qt::Key_Escape);
-    QVERIFY(!popup.isVisible());
-    QCOMPARE(popup.result(), 0);
-    QCOMPARE(startMenu.count(), 0);
+    if (escape)
+        QTest::keyClick(popup, Qt::Key_Escape);
+    else
+        popup->findChild<QPushButton *>(QStringLiteral("CloseBtn"))->click();
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), escape ? 0 : 1);
+    QCOMPARE(startMenu.count(), 1);
+    // Closed either way, the popup is deleted together with its picker.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(popup.isNull());
+    QVERIFY(picker.isNull());
 }
 
 void tst_GameSelectionWindow::gamesButtonOpensThePopupBelowIt_data()

@@ -13,6 +13,7 @@
 #include "support/modalresponder.h"
 #include "support/storm.h"
 #include "support/testinit.h"
+#include "training/handview.h"
 #include "training/lessons.h"
 #include "training/practising.h"
 
@@ -34,7 +35,8 @@ QList<QWidget *> windowsOf(const char *className)
     QList<QWidget *> found;
     const QWidgetList tops = QApplication::topLevelWidgets();
     for (QWidget *top : tops) {
-        if (top->inherits(className))
+        // Windows owned by another (the games' hidden key pickers) are not among them.
+        if (top->inherits(className) && !top->parentWidget())
             found << top;
     }
     return found;
@@ -54,20 +56,21 @@ QPushButton *button(QWidget *window, const char *name)
 } // namespace
 
 // One whole visit of the program in one process, as a user makes it: a login, a practice run, a lesson with the
-// space game it starts, both games from the popup, and every window closed again. Run in the sanitizer build,
-// LeakSanitizer then reports whatever of our code is left unreachable; the windows the program keeps on purpose
-// (hidden, never deleted during the run) are counted here and freed by the test, so that only real leaks remain.
+// space game it starts, the game popup opened and closed, both games from the popup, and every window closed
+// again. Every window closed on the way is deleted by the program itself, which the test checks; run in the
+// sanitizer build, LeakSanitizer then reports whatever of our code is left unreachable.
 class tst_LeakTour : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void wholeVisitLeavesOnlyTheWindowsKeptOnPurpose();
+    void wholeVisitLeavesNoClosedWindowBehind();
 
 private:
     void practiseToTheEnd();
     void visitALesson();
+    void openAndCloseThePopup();
     void playFromThePopup(const char *gameButtonSlot, const QStringList &keyButtons);
 
     ModalResponder *responder = nullptr;
@@ -100,8 +103,16 @@ void tst_LeakTour::practiseToTheEnd()
     }
     QVERIFY(!window->Running);
     QCOMPARE(responder->last().text, QStringLiteral("Practise lesson finished, do you want to retrain it?"));
+    // The finger window that the mistakes showed is closed by the user first, which only hides it.
+    QPointer<QWidget> finger = window->FingerWindow.data();
+    QVERIFY(finger);
+    finger->close();
+    QPointer<practising> closed = window;
     window->close();
     QVERIFY(StartMenuWindow->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!closed);
+    QVERIFY(!finger);
 }
 
 void tst_LeakTour::visitALesson()
@@ -115,22 +126,41 @@ void tst_LeakTour::visitALesson()
     button(lessons, "next_Btn")->click();
     QCOMPARE(lessons->lessonNumber(), 2);
 
-    // The space game with this window's keys runs beside it, not modally, and stays after it is closed.
+    // The space game with this window's keys runs beside it, not modally, and goes on after the lesson window
+    // has closed.
     button(lessons, "pushButton_4")->click();
-    QWidget *game = shownWindowOf("GamespaceWindow");
+    QPointer<QWidget> game = shownWindowOf("GamespaceWindow");
     QVERIFY(game);
     QTest::qWait(GameRunMs);
-    game->close();
     lessons->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!lessons);
     QVERIFY(StartMenuWindow->isVisible());
+    QTest::qWait(GameRunMs);
+    QVERIFY(game && game->isVisible());
+    game->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!game);
+}
+
+void tst_LeakTour::openAndCloseThePopup()
+{
+    // Games twice: the second click finds the popup shown.
+    button(StartMenuWindow, "games")->click();
+    button(StartMenuWindow, "games")->click();
+    QCOMPARE(windowsOf("GameSelectionWindow").size(), 1);
+    QPointer<QWidget> popup = shownWindowOf("GameSelectionWindow");
+    QVERIFY(popup);
+    button(popup, "CloseBtn")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!popup);
+    QVERIFY(windowsOf("KeyBoardMap").isEmpty());
 }
 
 void tst_LeakTour::playFromThePopup(const char *gameButtonSlot, const QStringList &keyButtons)
 {
     button(StartMenuWindow, "games")->click();
-    QWidget *popup = shownWindowOf("GameSelectionWindow");
+    QPointer<QWidget> popup = shownWindowOf("GameSelectionWindow");
     QVERIFY(popup);
     QMetaObject::invokeMethod(popup, gameButtonSlot);
     QWidget *picker = shownWindowOf("KeyBoardMap");
@@ -142,13 +172,12 @@ void tst_LeakTour::playFromThePopup(const char *gameButtonSlot, const QStringLis
     const int boxesBefore = responder->count();
     button(picker, "StartButton")->click();
     QTRY_VERIFY(responder->count() == boxesBefore + 1);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !popup->isVisible() && !QApplication::activeModalWidget() && responder->pending() == 0, 10000);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Once its game has closed, the popup closes and is deleted.
+    QTRY_VERIFY_WITH_TIMEOUT(!popup && !QApplication::activeModalWidget() && responder->pending() == 0, 10000);
     QVERIFY(StartMenuWindow->isVisible());
 }
 
-void tst_LeakTour::wholeVisitLeavesOnlyTheWindowsKeptOnPurpose()
+void tst_LeakTour::wholeVisitLeavesNoClosedWindowBehind()
 {
     responder = new ModalResponder;
     auto *login = new Login(0, nullptr);
@@ -161,6 +190,7 @@ void tst_LeakTour::wholeVisitLeavesOnlyTheWindowsKeptOnPurpose()
 
     practiseToTheEnd();
     visitALesson();
+    openAndCloseThePopup();
     playFromThePopup("onclick_button1", { QStringLiteral("PushButton_R3_5"), QStringLiteral("PushButton_R3_6") });
     playFromThePopup("onclick_button2", { QStringLiteral("PushButton_R3_7"), QStringLiteral("PushButton_R3_8") });
     if (QTest::currentTestFailed())
@@ -179,26 +209,16 @@ void tst_LeakTour::wholeVisitLeavesOnlyTheWindowsKeptOnPurpose()
             .arg(dB_Stuff::HashText(QStringLiteral("user1"))));
     QCOMPARE(topics, QStringList({ QStringLiteral("Practise|1"), QStringLiteral("Lesson|1") }));
 
-    // What the program keeps on purpose: the closed practice window (each opener makes a new one), the two
-    // closed game popups, and the space game started from the lesson. The finger window went with its practice
-    // window, the pickers and the popups' games after their runs, the lesson window and the start menu on close.
+    // Nothing of the visit is kept: the practice window with its finger window, the lesson window, its game, the
+    // popups with their pickers and games, and the start menu all went when they closed.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QStringList kept;
-    QList<QPointer<QWidget>> keptWindows;
     const QWidgetList tops = QApplication::topLevelWidgets();
     for (QWidget *top : tops) {
-        if (top == login || top->parentWidget() || QByteArray(top->metaObject()->className()).startsWith('Q'))
-            continue;
-        QVERIFY2(!top->isVisible(), top->metaObject()->className());
-        kept << QLatin1String(top->metaObject()->className());
-        keptWindows << top;
+        if (top != login && !top->parentWidget() && !QByteArray(top->metaObject()->className()).startsWith('Q'))
+            kept << QLatin1String(top->metaObject()->className());
     }
-    kept.sort();
-    QCOMPARE(kept,
-        QStringList({ QStringLiteral("GameSelectionWindow"), QStringLiteral("GameSelectionWindow"),
-            QStringLiteral("GamespaceWindow"), QStringLiteral("practising") }));
-    for (const QPointer<QWidget> &window : keptWindows)
-        delete window.data();
+    QCOMPARE(kept, QStringList());
     delete login;
     delete responder;
 }

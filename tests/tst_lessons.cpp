@@ -669,13 +669,14 @@ void tst_Lessons::gameButtonStartsTheSpaceGameWithTheGatheredCaptions()
     QCOMPARE(letters, keys);
 
     // The game runs beside the lesson, which goes on from its own lesson and is not left by the game.
+    // Closed, the game is deleted.
     game->close();
-    QVERIFY(!alive.isNull());
     QVERIFY(lessonRows().isEmpty());
     window->on_next_Btn_clicked();
     QCOMPARE(window->lessonNumber(), 3);
     QCOMPARE(lessonRows(), QStringList { row });
-    delete game;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(alive.isNull());
 }
 
 void tst_Lessons::practiseButtonOpensThisLessonsPracticeText()
@@ -689,7 +690,7 @@ void tst_Lessons::practiseButtonOpensThisLessonsPracticeText()
     button(window, QStringLiteral("pushButton"))->click();
     QVERIFY(!window->isVisible());
 
-    auto *practice = lastTopLevel<practising>();
+    QPointer<practising> practice = lastTopLevel<practising>();
     QVERIFY(practice);
     QVERIFY(practice->isVisible());
     QCOMPARE(practice->findChild<QLabel *>(QStringLiteral("lessonnumber"))->text(), QStringLiteral("7"));
@@ -703,7 +704,7 @@ void tst_Lessons::practiseButtonOpensThisLessonsPracticeText()
     window->close();
     QTRY_VERIFY(window.isNull());
     QCOMPARE(lessonRows(), QStringList { row });
-    delete practice;
+    QVERIFY(practice.isNull());
 }
 
 void tst_Lessons::lessonTextsTeachTheKeysOfTheirLayout_data()

@@ -126,6 +126,8 @@ private slots:
     void lastLetterStopsAndAsksToTrainAgain_data();
     void lastLetterStopsAndAsksToTrainAgain();
     void startAfterTheEndBeginsTheTextAgain();
+    void closedDuringTheLastQuestionTheWindowGoesWithoutTrainingAgain_data();
+    void closedDuringTheLastQuestionTheWindowGoesWithoutTrainingAgain();
     void stopThenStartGoesOnAtTheSameLetter();
     void aTextWithoutLinesSaysSoAndCannotStart();
 
@@ -483,12 +485,17 @@ void tst_practising::theFirstMistakeOfEveryNewWindowShowsTheFingerWindow()
     QVERIFY(HandWindowVisible);
     if (userClosedIt)
         firstFinger->close();
+    QPointer<practising> closed = first;
     first->close();
     if (!userClosedIt) {
         // Deleted with its practice window, the finger window leaves the flag false.
         QVERIFY(!firstFinger);
         QVERIFY(!HandWindowVisible);
     }
+    // The closed practice window is deleted, and a finger window that the user closed goes with it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!closed);
+    QVERIFY(!firstFinger);
 
     practising *second = newWindow();
     QVERIFY(!HandWindowVisible);
@@ -639,6 +646,33 @@ void tst_practising::lastLetterStopsAndAsksToTrainAgain()
         QCOMPARE(marks->CorrectColumns.size(), 10);
         QCOMPARE(marks->CurrentColumns.size(), 0);
     }
+}
+
+void tst_practising::closedDuringTheLastQuestionTheWindowGoesWithoutTrainingAgain_data()
+{
+    lastLetterStopsAndAsksToTrainAgain_data();
+}
+
+void tst_practising::closedDuringTheLastQuestionTheWindowGoesWithoutTrainingAgain()
+{
+    QFETCH(bool, again);
+    m_texts.texts.insert(sourceOf(1), documentOf({ QStringLiteral("تن") }));
+    QPointer<practising> window = newWindow();
+    button(window, "start_Btn_")->click();
+    m_responder->handleNext([&](QDialog *box) {
+        // Closed while the question is up, and deleted by the question's own loop.
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
+        auto *question = qobject_cast<QMessageBox *>(box);
+        question->button(again ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    type(window, KeyTa);
+    // Only the press: there is no window left for the release.
+    pressKey(window, KeyNun);
+    QCOMPARE(m_responder->count(), 1);
+    QVERIFY(window.isNull());
+    QCOMPARE(activityRows().size(), 1);
 }
 
 void tst_practising::startAfterTheEndBeginsTheTextAgain()

@@ -191,9 +191,11 @@ void Lessons::on_pushButton_clicked()
 
 void Lessons::on_pushButton_4_clicked()
 {
-    // The captions of every lesson shown in this window; the game keeps the list, and the window lives on its own.
+    // The captions of every lesson shown in this window; the game keeps the list, and the window lives on its own,
+    // also after this one has closed. It is deleted when it closes, with its sounds and their threads.
     const QStringList keys = InterestCaptions.split(QLatin1Char(' '));
     auto *game = new GamespaceWindow(keys, nullptr);
+    game->setAttribute(Qt::WA_DeleteOnClose);
     hide();
     game->show();
     show();

@@ -72,6 +72,9 @@ practising::practising(bool practiceMode, int number, int limit, QWidget *parent
 {
     Q_UNUSED(practiceMode)
     ui->setupUi(this);
+    // Each opener makes a new practice window, and a closed one is never shown again: it goes once its closing is
+    // handled.
+    setAttribute(Qt::WA_DeleteOnClose);
 
     Running = false;
     KeyPressSeen = false;
@@ -152,6 +155,9 @@ practising::practising(bool practiceMode, int number, int limit, QWidget *parent
 
 practising::~practising()
 {
+    // A finger window that the user closed is only hidden, and the close did not delete it: it goes with its
+    // practice window.
+    delete FingerWindow.data();
     delete ui;
 }
 
@@ -436,8 +442,10 @@ void practising::keyPressEvent(QKeyEvent *event)
     // The marks of this key are drawn together once it is handled (all three kinds are bold, so the cursor moves
     // over the same layout meanwhile), and before the question at the end of the text.
     LetterHighlighter->HoldRedraws();
-    const auto drawMarks = qScopeGuard([this] {
-        if (LetterHighlighter)
+    // The question at the end of the text runs an event loop, in which a close of this window deletes it.
+    const QPointer<practising> alive(this);
+    const auto drawMarks = qScopeGuard([this, alive] {
+        if (alive && LetterHighlighter)
             LetterHighlighter->ReleaseRedraws();
     });
     const QString typed = TypedKeyFromScanCode(Set1ScanCode(event));
@@ -531,7 +539,8 @@ void practising::FinishText()
     question.setText(tr("Practise lesson finished, do you want to retrain it?"));
     question.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     question.setDefaultButton(QMessageBox::No);
-    if (question.exec() == QMessageBox::Yes)
+    const QPointer<practising> alive(this);
+    if (question.exec() == QMessageBox::Yes && alive)
         on_start_Btn__clicked();
 }
 
