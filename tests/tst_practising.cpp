@@ -118,6 +118,7 @@ private slots:
     void typingMarksLettersAndShowsTheFingerOfAMistake();
     void theFirstMistakeOfEveryNewWindowShowsTheFingerWindow_data();
     void theFirstMistakeOfEveryNewWindowShowsTheFingerWindow();
+    void aFingerWindowClosedByTheUserComesBackAfterStopAndStart();
     void enterSkipsToTheNextLineAndCountsNothing();
     void keysWithoutTheLetterConsumeItAsWrong_data();
     void keysWithoutTheLetterConsumeItAsWrong();
@@ -502,6 +503,34 @@ void tst_practising::theFirstMistakeOfEveryNewWindowShowsTheFingerWindow()
     QVERIFY(second->FingerWindow->isVisible());
     if (firstFinger)
         delete firstFinger.data();
+}
+
+// The user closes the finger window with its own button while it shows a mistake; after Stop and Start the first
+// wrong key shows it again, as in a new window.
+void tst_practising::aFingerWindowClosedByTheUserComesBackAfterStopAndStart()
+{
+    useFixture();
+    practising *window = newWindow();
+    QPushButton *start = button(window, "start_Btn_");
+    start->click();
+    type(window, KeyBa);
+    HandView *finger = window->FingerWindow;
+    QVERIFY(finger->isVisible());
+    finger->close();
+    QVERIFY(!finger->isVisible());
+    QVERIFY(!HandWindowVisible);
+    QVERIFY(!HandWindowOpen);
+
+    button(window, "stop_Btn")->click();
+    start->click();
+    QSignalSpy shown(window, &practising::ShowHand);
+    QSignalSpy drawn(window, &practising::SIGNAL_showhandinpop);
+    type(window, KeyBa);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().first().toBool(), true);
+    QCOMPARE(drawn.size(), 1);
+    QVERIFY(finger->isVisible());
+    QVERIFY(HandWindowVisible);
 }
 
 void tst_practising::enterSkipsToTheNextLineAndCountsNothing()
