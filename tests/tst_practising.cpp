@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTranslator>
 #include <QtTest>
@@ -90,6 +91,24 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// The place in the editor's document of the letter expected next: line n is block 2n, and a spaced line keeps a
+// blank after each letter.
+int currentLetterPosition(const practising *window)
+{
+    const auto *editor = window->findChild<QTextBrowser *>(QStringLiteral("editor"));
+    const QTextBlock block = editor->document()->findBlockByNumber(2 * window->CurrentLine);
+    const int step = window->LineTypes.value(window->CurrentLine) == 1 ? 2 : 1;
+    return block.position() + step * window->CurrentColumn;
+}
+
+bool currentLetterInView(const practising *window)
+{
+    const auto *editor = window->findChild<QTextBrowser *>(QStringLiteral("editor"));
+    QTextCursor letter(editor->document());
+    letter.setPosition(currentLetterPosition(window));
+    return editor->viewport()->rect().contains(editor->cursorRect(letter));
+}
+
 // The three lines of the fixture text: a row of letters, a sentence of three words, a row of two letters.
 const QStringList FixtureLines = { QStringLiteral("تنت"), QStringLiteral("ب ت ن"), QStringLiteral("نت") };
 
@@ -128,6 +147,8 @@ private slots:
     void lastLetterStopsAndAsksToTrainAgain();
     void startAfterTheEndBeginsTheTextAgain();
     void stopThenStartGoesOnAtTheSameLetter();
+    void everyStartKeepsTheCurrentLetterInView_data();
+    void everyStartKeepsTheCurrentLetterInView();
     void aTextWithoutLinesSaysSoAndCannotStart();
 
     void nextWalksUpToTheLastTextBeforeABlankOne();
@@ -168,6 +189,8 @@ private:
         return window->findChild<QPushButton *>(QLatin1String(name));
     }
     void type(practising *window, int scanCode) { tapKey(window, scanCode); }
+    // Types the letters expected from the current one on, right keys all, count of them or up to the end.
+    void typeOn(practising *window, int count = -1);
 
     QTemporaryDir m_dir;
     QTranslator m_layout;
@@ -728,6 +751,90 @@ void tst_practising::stopThenStartGoesOnAtTheSameLetter()
     type(window, KeyTa);
     QCOMPARE(marks->CorrectColumns, QList<int>({ 2, 4 }));
     QCOMPARE(window->CurrentLine, 1);
+}
+
+void tst_practising::typeOn(practising *window, int count)
+{
+    int left = -window->CurrentColumn;
+    for (int line = window->CurrentLine; line < window->LetterLines.size(); ++line)
+        left += window->LetterLines.at(line).size();
+    if (count >= 0)
+        left = qMin(left, count);
+    for (; left > 0; --left) {
+        const QString letter = window->LetterLines.at(window->CurrentLine).at(window->CurrentColumn);
+        const int code = letter == QLatin1String(" ") ? KeySpace : window->KeyModel->CaptionList.indexOf(letter);
+        QVERIFY2(code >= 0, qPrintable(letter));
+        type(window, code);
+    }
+}
+
+void tst_practising::everyStartKeepsTheCurrentLetterInView_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("fromTheTop");
+    QTest::newRow("first Start") << "first" << true;
+    QTest::newRow("Start on the finished text") << "finished" << true;
+    QTest::newRow("Yes to the question to train again") << "again" << true;
+    QTest::newRow("Start after Next and Previous") << "next" << true;
+    QTest::newRow("Start after Stop further down") << "stop" << false;
+}
+
+// Text 9 is taller than the editor. Every run shows its current letter from Start on: the editor's cursor, which
+// the key handler keeps in view, stays beside that letter.
+void tst_practising::everyStartKeepsTheCurrentLetterInView()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, fromTheTop);
+    practising *window = newWindow(9, 10);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *editor = window->findChild<QTextBrowser *>(QStringLiteral("editor"));
+    QScrollBar *scroll = window->EditorScrollBar;
+    QPushButton *start = button(window, "start_Btn_");
+    start->click();
+    QVERIFY(scroll->maximum() > 0);
+
+    if (kind == QLatin1String("finished") || kind == QLatin1String("again")) {
+        m_responder->answerNext(kind == QLatin1String("again") ? QMessageBox::Yes : QMessageBox::No);
+        typeOn(window);
+        QCOMPARE(m_responder->count(), 1);
+        if (kind == QLatin1String("finished")) {
+            QCOMPARE(scroll->value(), scroll->maximum());
+            start->click();
+        }
+    } else if (kind == QLatin1String("next") || kind == QLatin1String("stop")) {
+        typeOn(window, 200);
+        QVERIFY(scroll->value() > 0);
+        button(window, "stop_Btn")->click();
+        if (kind == QLatin1String("next")) {
+            button(window, "next_Btn")->click();
+            button(window, "previous_Btn")->click();
+        }
+        start->click();
+    }
+    QVERIFY(window->Running);
+    if (fromTheTop) {
+        QCOMPARE(window->CurrentLine, 0);
+        QCOMPARE(window->CurrentColumn, 0);
+        QCOMPARE(editor->textCursor().position(), 0);
+        QCOMPARE(scroll->value(), 0);
+    } else {
+        QVERIFY(window->CurrentLine > 0);
+        QCOMPARE(editor->textCursor().position(), currentLetterPosition(window));
+    }
+    QVERIFY2(currentLetterInView(window), qPrintable(QStringLiteral("line %1").arg(window->CurrentLine)));
+
+    // The view follows the letters typed, on the first page as further down.
+    const int firstLine = window->CurrentLine;
+    for (int i = 0; i < 3; ++i) {
+        typeOn(window, 1);
+        QVERIFY2(currentLetterInView(window), qPrintable(QStringLiteral("letter %1").arg(i + 1)));
+    }
+    if (fromTheTop)
+        QCOMPARE(scroll->value(), 0);
+    typeOn(window, 120);
+    QVERIFY(window->CurrentLine > firstLine);
+    QVERIFY(currentLetterInView(window));
 }
 
 void tst_practising::aTextWithoutLinesSaysSoAndCannotStart()

@@ -329,6 +329,9 @@ void practising::ResetRing()
 void practising::BackToFirstLetter()
 {
     LetterHighlighter->ClearMarks();
+    // The cursor goes back with the view: the key handler keeps the cursor in view, and one left at the end of
+    // the last run would scroll the view away from the first letter.
+    ui->editor->moveCursor(QTextCursor::Start);
     EditorScrollBar->setValue(0);
     CurrentLine = 0;
     CurrentColumn = 0;
@@ -370,6 +373,8 @@ void practising::on_start_Btn__clicked()
     LetterClock.start();
     MarkCurrent(0, 0);
     EditorScrollBar->setValue(0);
+    // A run that goes on from a letter further down shows that letter, which the cursor stays beside.
+    ui->editor->ensureCursorVisible();
     ui->editor->setFocus(Qt::OtherFocusReason);
 }
 
