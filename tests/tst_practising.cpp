@@ -91,6 +91,19 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// Whether the stopwatch shows these seconds, with the colon or the blank of that moment. The text that matched
+// is shown again.
+bool stopwatchShows(QLCDNumber *stopwatch, int seconds)
+{
+    const QImage shown = stopwatch->grab().toImage();
+    for (const bool colon : { true, false }) {
+        stopwatch->display(practising::StopwatchText(seconds, colon));
+        if (stopwatch->grab().toImage() == shown)
+            return true;
+    }
+    return false;
+}
+
 // The place in the editor's document of the letter expected next: line n is block 2n, and a spaced line keeps a
 // blank after each letter.
 int currentLetterPosition(const practising *window)
@@ -169,6 +182,8 @@ private slots:
     void resultFieldsFollowTheFigures();
     void resultTimeIsTheTimeTheStopwatchShows_data();
     void resultTimeIsTheTimeTheStopwatchShows();
+    void everyResetOfTheStopwatchShowsAtOnce_data();
+    void everyResetOfTheStopwatchShowsAtOnce();
     void aRepeatedResultIsNotWrittenAgain();
 
 private:
@@ -1150,17 +1165,51 @@ void tst_practising::resultTimeIsTheTimeTheStopwatchShows()
     button(window, "stop_Btn")->click();
     const QString summary = activityRows().value(0).section(QLatin1Char('|'), 2, 2);
     QCOMPARE(summary.section(QLatin1Char(' '), 0, 0), QString::number(time));
-    if (ticks == 0)
-        return;
 
-    // The stopwatch shows these seconds, with the colon or the blank of that moment.
-    const QImage shown = stopwatch->grab().toImage();
-    QList<QImage> times;
-    for (const bool colon : { true, false }) {
-        stopwatch->display(practising::StopwatchText(time, colon));
-        times.append(stopwatch->grab().toImage());
+    QVERIFY(stopwatchShows(stopwatch, time));
+}
+
+void tst_practising::everyResetOfTheStopwatchShowsAtOnce_data()
+{
+    QTest::addColumn<QString>("reset");
+    QTest::newRow("Next") << "next";
+    QTest::newRow("Previous") << "previous";
+    QTest::newRow("Start on the finished text") << "finished";
+    QTest::newRow("Yes to the question to train again") << "again";
+}
+
+// A run of 15 ticks leaves 00:14 on the stopwatch. Each reset of the count shows 00:00 at once, and a run stopped
+// before its first tick stores the 0 seconds shown.
+void tst_practising::everyResetOfTheStopwatchShowsAtOnce()
+{
+    QFETCH(QString, reset);
+    useFixture();
+    m_texts.texts.insert(sourceOf(2), documentOf(FixtureLines));
+    practising *window = newWindow();
+    auto *stopwatch = window->findChild<QLCDNumber *>(QStringLiteral("lcdtimer"));
+    QVERIFY(stopwatchShows(stopwatch, 0));
+    if (reset == QLatin1String("previous"))
+        button(window, "next_Btn")->click();
+    button(window, "start_Btn_")->click();
+    for (int i = 0; i < 15; ++i)
+        window->timercount();
+    QVERIFY(stopwatchShows(stopwatch, 14));
+
+    if (reset == QLatin1String("next") || reset == QLatin1String("previous")) {
+        button(window, "stop_Btn")->click();
+        button(window, reset == QLatin1String("next") ? "next_Btn" : "previous_Btn")->click();
+    } else {
+        m_responder->answerNext(reset == QLatin1String("again") ? QMessageBox::Yes : QMessageBox::No);
+        typeOn(window);
+        QCOMPARE(m_responder->count(), 1);
     }
-    QVERIFY(times.contains(shown));
+    QVERIFY(stopwatchShows(stopwatch, reset == QLatin1String("finished") ? 14 : 0));
+    if (!window->Running)
+        button(window, "start_Btn_")->click();
+    QVERIFY(stopwatchShows(stopwatch, 0));
+    button(window, "stop_Btn")->click();
+    QCOMPARE(
+        activityRows().last().section(QLatin1Char('|'), 2, 2).section(QLatin1Char(' '), 0, 0), QStringLiteral("0"));
 }
 
 void tst_practising::aRepeatedResultIsNotWrittenAgain()

@@ -324,6 +324,14 @@ void practising::ResetRing()
     RingIndex = 0;
     RingWrapped = false;
     SecondsCount = 0;
+    // The stopwatch shows the new count at once, not at the next tick: a run stopped before that tick stores the
+    // time it shows.
+    ShowStopwatch();
+}
+
+void practising::ShowStopwatch()
+{
+    ui->lcdtimer->display(StopwatchText(SecondsCount, QTime::currentTime().second() % 2 == 0));
 }
 
 void practising::BackToFirstLetter()
@@ -606,7 +614,7 @@ void practising::closeEvent(QCloseEvent *event)
 
 void practising::timercount()
 {
-    ui->lcdtimer->display(StopwatchText(SecondsCount, QTime::currentTime().second() % 2 == 0));
+    ShowStopwatch();
     const int correct = LetterHighlighter->CorrectColumns.size();
     const int wrong = LetterHighlighter->WrongColumns.size();
     if (correct + wrong != 0) {
