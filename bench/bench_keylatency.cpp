@@ -24,11 +24,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <poll.h>
 #include <signal.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -326,31 +328,39 @@ Box CurrentLetter(Session &session)
 }
 
 // What a box of the editor shows of the marks: pixels of the current mark's background, of correct text and of the
-// wrong mark's background.
+// wrong mark's background, and of correct text in the columns of the letter itself.
 struct Marks
 {
-    long current = 0, correct = 0, wrong = 0;
+    long current = 0, correct = 0, wrong = 0, letterCorrect = 0;
     std::vector<unsigned> pixels;
 };
 
-Marks MarksIn(Session &session, const Box &box)
+Marks MarksIn(Session &session, const Box &box, const Box &letter)
 {
-    const std::vector<unsigned> pixels = session.grab(box);
-    return { std::count(pixels.begin(), pixels.end(), CurrentBack),
-        std::count(pixels.begin(), pixels.end(), CorrectFore), std::count(pixels.begin(), pixels.end(), WrongBack),
-        pixels };
+    Marks marks;
+    marks.pixels = session.grab(box);
+    marks.current = std::count(marks.pixels.begin(), marks.pixels.end(), CurrentBack);
+    marks.correct = std::count(marks.pixels.begin(), marks.pixels.end(), CorrectFore);
+    marks.wrong = std::count(marks.pixels.begin(), marks.pixels.end(), WrongBack);
+    const int first = std::max(0, letter.x - box.x), last = std::min(box.w, letter.x + letter.w - box.x);
+    for (int y = 0; y < box.h; ++y)
+        for (int x = first; x < last; ++x)
+            marks.letterCorrect += marks.pixels[size_t(y) * size_t(box.w) + size_t(x)] == CorrectFore;
+    return marks;
 }
 
 // Whether the typed letter shows marked correct. A letter may move when it joins its neighbour (a joined pair is
-// drawn as one glyph once both carry the same mark), so a letter is judged on its whole row: the row changed, more
-// green text and no wrong mark. A blank is judged on its own box: the current mark gone and no wrong mark.
+// drawn as one glyph once both carry the same mark), so a letter is judged on its whole row: the row changed, no
+// wrong mark, and more green text in the row or in the letter's own columns; joining may shrink the neighbour's
+// green form by more than the letter adds (a final ي becomes the small medial one before د). A blank is judged on
+// its own box: the current mark gone and no wrong mark.
 bool ShowsCorrectMark(const Marks &before, const Marks &now, bool blank)
 {
     if (now.wrong > before.wrong)
         return false;
     if (blank)
         return now.current <= before.current / 2;
-    return now.pixels != before.pixels && now.correct > before.correct;
+    return now.pixels != before.pixels && (now.correct > before.correct || now.letterCorrect > before.letterCorrect);
 }
 
 // The box judged for a press: the letter's row for a letter, its own box for a blank.
@@ -373,17 +383,29 @@ std::vector<unsigned long long> RowPrints(Session &session)
     return prints;
 }
 
-// By how many pixels the content moved up between the two pictures: the shift under which most rows agree.
+// By how many pixels the content moved up between the two pictures (down when negative). Each row that occurs once
+// in the picture before and is found again after votes for its shift; the most votes win, none means no scroll. Rows
+// that repeat (the gaps between the lines and the padding, all alike but for the frame) match under many shifts and
+// tell nothing: counted, they made a scroll by one line of a font with tall gaps look like no scroll at all.
 int ScrollOf(const std::vector<unsigned long long> &before, const std::vector<unsigned long long> &after)
 {
-    int best = 0, bestAgree = -1;
-    for (int dy = 0; dy < EditorHeight / 2; ++dy) {
-        int agree = 0;
-        for (int y = 0; y + dy < EditorHeight; ++y)
-            agree += before[size_t(y + dy)] == after[size_t(y)];
-        if (agree > bestAgree) {
-            bestAgree = agree;
-            best = dy;
+    std::unordered_map<unsigned long long, int> rowOf;
+    for (int y = 0; y < int(before.size()); ++y) {
+        const auto found = rowOf.emplace(before[size_t(y)], y);
+        if (!found.second)
+            found.first->second = -1;
+    }
+    std::map<int, int> votes;
+    for (int y = 0; y < int(after.size()); ++y) {
+        const auto found = rowOf.find(after[size_t(y)]);
+        if (found != rowOf.end() && found->second >= 0)
+            ++votes[found->second - y];
+    }
+    int best = 0, bestVotes = 0;
+    for (const auto &vote : votes) {
+        if (vote.second > bestVotes) {
+            bestVotes = vote.second;
+            best = vote.first;
         }
     }
     return best;
@@ -408,6 +430,7 @@ int main(int argc, char **argv)
     std::fprintf(stderr, "presses per pass: %zu\n", presses.size());
 
     std::vector<double> samples;
+    std::vector<int> missed;
     int green = 0, total = 0;
     for (int pass = 0; pass < passes; ++pass) {
         QTemporaryDir home;
@@ -440,7 +463,7 @@ int main(int argc, char **argv)
             const Box letter = CurrentLetter(session);
             if (letter.empty())
                 die("no current mark in the editor");
-            const Marks before = MarksIn(session, JudgedBox(letter, press.blank));
+            const Marks before = MarksIn(session, JudgedBox(letter, press.blank), letter);
             if (press.blank) {
                 session.key(press.keycode, true);
                 session.settle();
@@ -453,21 +476,25 @@ int main(int argc, char **argv)
             while (!seen && session.nextDamage(start + MarkLimitMs, &area, &when)) {
                 if (!area.meets(Editor))
                     continue;
-                // A repaint of most of the editor may be a scroll: the letter then sits higher by the scroll.
+                // A repaint of most of the editor may be a scroll: the letter then sits higher (or lower) by the
+                // scroll.
                 Box place = JudgedBox(letter, press.blank);
                 if (area.h > EditorHeight / 2) {
-                    const std::vector<unsigned long long> now = RowPrints(session);
-                    place.y -= ScrollOf(prints, now);
-                    if (place.y < EditorY)
+                    place.y -= ScrollOf(prints, RowPrints(session));
+                    // Scrolled out of the editor, the letter may come back with a later repaint.
+                    if (place.y < EditorY || place.y + place.h > EditorY + EditorHeight)
                         continue;
                 }
-                seen = area.meets(place) && ShowsCorrectMark(before, MarksIn(session, place), press.blank);
+                const Box moved { letter.x, place.y, letter.w, letter.h };
+                seen = area.meets(place) && ShowsCorrectMark(before, MarksIn(session, place, moved), press.blank);
             }
             if (!press.blank)
                 session.key(press.keycode, false);
             if (seen) {
                 ++green;
                 samples.push_back(when - start);
+            } else {
+                missed.push_back(total);
             }
             session.settle();
             prints = RowPrints(session);
@@ -478,6 +505,12 @@ int main(int argc, char **argv)
         die("no press turned green");
     std::sort(samples.begin(), samples.end());
     std::printf("presses: %d, turned green: %d\n", total, green);
+    if (!missed.empty()) {
+        std::printf("no green letter seen at press");
+        for (const int press : missed)
+            std::printf(" %d", press);
+        std::printf(" (counted over all passes, %zu a pass)\n", presses.size());
+    }
     std::printf("key press to green letter on screen: p50 %.2f ms, p90 %.2f ms, p99 %.2f ms, max %.2f ms\n",
         At(samples, 0.5), At(samples, 0.9), At(samples, 0.99), samples.back());
     return green == total ? 0 : 2;

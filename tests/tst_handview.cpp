@@ -132,18 +132,21 @@ void tst_HandView::showReportsEveryChangeAndCloseOnlyHides()
     QCOMPARE(visibility.at(1).at(0).toBool(), true);
     QCOMPARE(visibility.at(2).at(0).toBool(), false);
 
+    // Closed by the user, the window only hides, and reports itself hidden.
     window->Show(true);
     window->close();
     QCOMPARE(closed.size(), 1);
     QVERIFY(!window->isVisible());
     QVERIFY(guard);
+    QCOMPARE(visibility.size(), 5);
+    QCOMPARE(visibility.last().at(0).toBool(), false);
 
     window->moveit(30, 40);
     QCOMPARE(window->pos(), QPoint(30, 40));
     // Deleted, the window reports itself hidden, also after the user had closed it while shown.
     window->CloseHand();
     QVERIFY(!guard);
-    QCOMPARE(visibility.size(), 5);
+    QCOMPARE(visibility.size(), 6);
     QCOMPARE(visibility.last().at(0).toBool(), false);
 }
 

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTranslator>
 #include <QtTest>
@@ -90,6 +91,37 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// Whether the stopwatch shows these seconds, with the colon or the blank of that moment. The text that matched
+// is shown again.
+bool stopwatchShows(QLCDNumber *stopwatch, int seconds)
+{
+    const QImage shown = stopwatch->grab().toImage();
+    for (const bool colon : { true, false }) {
+        stopwatch->display(practising::StopwatchText(seconds, colon));
+        if (stopwatch->grab().toImage() == shown)
+            return true;
+    }
+    return false;
+}
+
+// The place in the editor's document of the letter expected next: line n is block 2n, and a spaced line keeps a
+// blank after each letter.
+int currentLetterPosition(const practising *window)
+{
+    const auto *editor = window->findChild<QTextBrowser *>(QStringLiteral("editor"));
+    const QTextBlock block = editor->document()->findBlockByNumber(2 * window->CurrentLine);
+    const int step = window->LineTypes.value(window->CurrentLine) == 1 ? 2 : 1;
+    return block.position() + step * window->CurrentColumn;
+}
+
+bool currentLetterInView(const practising *window)
+{
+    const auto *editor = window->findChild<QTextBrowser *>(QStringLiteral("editor"));
+    QTextCursor letter(editor->document());
+    letter.setPosition(currentLetterPosition(window));
+    return editor->viewport()->rect().contains(editor->cursorRect(letter));
+}
+
 // The three lines of the fixture text: a row of letters, a sentence of three words, a row of two letters.
 const QStringList FixtureLines = { QStringLiteral("تنت"), QStringLiteral("ب ت ن"), QStringLiteral("نت") };
 
@@ -118,6 +150,7 @@ private slots:
     void typingMarksLettersAndShowsTheFingerOfAMistake();
     void theFirstMistakeOfEveryNewWindowShowsTheFingerWindow_data();
     void theFirstMistakeOfEveryNewWindowShowsTheFingerWindow();
+    void aFingerWindowClosedByTheUserComesBackAfterStopAndStart();
     void enterSkipsToTheNextLineAndCountsNothing();
     void keysWithoutTheLetterConsumeItAsWrong_data();
     void keysWithoutTheLetterConsumeItAsWrong();
@@ -129,6 +162,8 @@ private slots:
     void closedDuringTheLastQuestionTheWindowGoesWithoutTrainingAgain_data();
     void closedDuringTheLastQuestionTheWindowGoesWithoutTrainingAgain();
     void stopThenStartGoesOnAtTheSameLetter();
+    void everyStartKeepsTheCurrentLetterInView_data();
+    void everyStartKeepsTheCurrentLetterInView();
     void aTextWithoutLinesSaysSoAndCannotStart();
 
     void nextWalksUpToTheLastTextBeforeABlankOne();
@@ -149,6 +184,8 @@ private slots:
     void resultFieldsFollowTheFigures();
     void resultTimeIsTheTimeTheStopwatchShows_data();
     void resultTimeIsTheTimeTheStopwatchShows();
+    void everyResetOfTheStopwatchShowsAtOnce_data();
+    void everyResetOfTheStopwatchShowsAtOnce();
     void aRepeatedResultIsNotWrittenAgain();
 
 private:
@@ -169,6 +206,8 @@ private:
         return window->findChild<QPushButton *>(QLatin1String(name));
     }
     void type(practising *window, int scanCode) { tapKey(window, scanCode); }
+    // Types the letters expected from the current one on, right keys all, count of them or up to the end.
+    void typeOn(practising *window, int count = -1);
 
     QTemporaryDir m_dir;
     QTranslator m_layout;
@@ -511,6 +550,34 @@ void tst_practising::theFirstMistakeOfEveryNewWindowShowsTheFingerWindow()
         delete firstFinger.data();
 }
 
+// The user closes the finger window with its own button while it shows a mistake; after Stop and Start the first
+// wrong key shows it again, as in a new window.
+void tst_practising::aFingerWindowClosedByTheUserComesBackAfterStopAndStart()
+{
+    useFixture();
+    practising *window = newWindow();
+    QPushButton *start = button(window, "start_Btn_");
+    start->click();
+    type(window, KeyBa);
+    HandView *finger = window->FingerWindow;
+    QVERIFY(finger->isVisible());
+    finger->close();
+    QVERIFY(!finger->isVisible());
+    QVERIFY(!HandWindowVisible);
+    QVERIFY(!HandWindowOpen);
+
+    button(window, "stop_Btn")->click();
+    start->click();
+    QSignalSpy shown(window, &practising::ShowHand);
+    QSignalSpy drawn(window, &practising::SIGNAL_showhandinpop);
+    type(window, KeyBa);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().first().toBool(), true);
+    QCOMPARE(drawn.size(), 1);
+    QVERIFY(finger->isVisible());
+    QVERIFY(HandWindowVisible);
+}
+
 void tst_practising::enterSkipsToTheNextLineAndCountsNothing()
 {
     useFixture();
@@ -733,6 +800,90 @@ void tst_practising::stopThenStartGoesOnAtTheSameLetter()
     type(window, KeyTa);
     QCOMPARE(marks->CorrectColumns, QList<int>({ 2, 4 }));
     QCOMPARE(window->CurrentLine, 1);
+}
+
+void tst_practising::typeOn(practising *window, int count)
+{
+    int left = -window->CurrentColumn;
+    for (int line = window->CurrentLine; line < window->LetterLines.size(); ++line)
+        left += window->LetterLines.at(line).size();
+    if (count >= 0)
+        left = qMin(left, count);
+    for (; left > 0; --left) {
+        const QString letter = window->LetterLines.at(window->CurrentLine).at(window->CurrentColumn);
+        const int code = letter == QLatin1String(" ") ? KeySpace : window->KeyModel->CaptionList.indexOf(letter);
+        QVERIFY2(code >= 0, qPrintable(letter));
+        type(window, code);
+    }
+}
+
+void tst_practising::everyStartKeepsTheCurrentLetterInView_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("fromTheTop");
+    QTest::newRow("first Start") << "first" << true;
+    QTest::newRow("Start on the finished text") << "finished" << true;
+    QTest::newRow("Yes to the question to train again") << "again" << true;
+    QTest::newRow("Start after Next and Previous") << "next" << true;
+    QTest::newRow("Start after Stop further down") << "stop" << false;
+}
+
+// Text 9 is taller than the editor. Every run shows its current letter from Start on: the editor's cursor, which
+// the key handler keeps in view, stays beside that letter.
+void tst_practising::everyStartKeepsTheCurrentLetterInView()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, fromTheTop);
+    practising *window = newWindow(9, 10);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *editor = window->findChild<QTextBrowser *>(QStringLiteral("editor"));
+    QScrollBar *scroll = window->EditorScrollBar;
+    QPushButton *start = button(window, "start_Btn_");
+    start->click();
+    QVERIFY(scroll->maximum() > 0);
+
+    if (kind == QLatin1String("finished") || kind == QLatin1String("again")) {
+        m_responder->answerNext(kind == QLatin1String("again") ? QMessageBox::Yes : QMessageBox::No);
+        typeOn(window);
+        QCOMPARE(m_responder->count(), 1);
+        if (kind == QLatin1String("finished")) {
+            QCOMPARE(scroll->value(), scroll->maximum());
+            start->click();
+        }
+    } else if (kind == QLatin1String("next") || kind == QLatin1String("stop")) {
+        typeOn(window, 200);
+        QVERIFY(scroll->value() > 0);
+        button(window, "stop_Btn")->click();
+        if (kind == QLatin1String("next")) {
+            button(window, "next_Btn")->click();
+            button(window, "previous_Btn")->click();
+        }
+        start->click();
+    }
+    QVERIFY(window->Running);
+    if (fromTheTop) {
+        QCOMPARE(window->CurrentLine, 0);
+        QCOMPARE(window->CurrentColumn, 0);
+        QCOMPARE(editor->textCursor().position(), 0);
+        QCOMPARE(scroll->value(), 0);
+    } else {
+        QVERIFY(window->CurrentLine > 0);
+        QCOMPARE(editor->textCursor().position(), currentLetterPosition(window));
+    }
+    QVERIFY2(currentLetterInView(window), qPrintable(QStringLiteral("line %1").arg(window->CurrentLine)));
+
+    // The view follows the letters typed, on the first page as further down.
+    const int firstLine = window->CurrentLine;
+    for (int i = 0; i < 3; ++i) {
+        typeOn(window, 1);
+        QVERIFY2(currentLetterInView(window), qPrintable(QStringLiteral("letter %1").arg(i + 1)));
+    }
+    if (fromTheTop)
+        QCOMPARE(scroll->value(), 0);
+    typeOn(window, 120);
+    QVERIFY(window->CurrentLine > firstLine);
+    QVERIFY(currentLetterInView(window));
 }
 
 void tst_practising::aTextWithoutLinesSaysSoAndCannotStart()
@@ -1048,17 +1199,51 @@ void tst_practising::resultTimeIsTheTimeTheStopwatchShows()
     button(window, "stop_Btn")->click();
     const QString summary = activityRows().value(0).section(QLatin1Char('|'), 2, 2);
     QCOMPARE(summary.section(QLatin1Char(' '), 0, 0), QString::number(time));
-    if (ticks == 0)
-        return;
 
-    // The stopwatch shows these seconds, with the colon or the blank of that moment.
-    const QImage shown = stopwatch->grab().toImage();
-    QList<QImage> times;
-    for (const bool colon : { true, false }) {
-        stopwatch->display(practising::StopwatchText(time, colon));
-        times.append(stopwatch->grab().toImage());
+    QVERIFY(stopwatchShows(stopwatch, time));
+}
+
+void tst_practising::everyResetOfTheStopwatchShowsAtOnce_data()
+{
+    QTest::addColumn<QString>("reset");
+    QTest::newRow("Next") << "next";
+    QTest::newRow("Previous") << "previous";
+    QTest::newRow("Start on the finished text") << "finished";
+    QTest::newRow("Yes to the question to train again") << "again";
+}
+
+// A run of 15 ticks leaves 00:14 on the stopwatch. Each reset of the count shows 00:00 at once, and a run stopped
+// before its first tick stores the 0 seconds shown.
+void tst_practising::everyResetOfTheStopwatchShowsAtOnce()
+{
+    QFETCH(QString, reset);
+    useFixture();
+    m_texts.texts.insert(sourceOf(2), documentOf(FixtureLines));
+    practising *window = newWindow();
+    auto *stopwatch = window->findChild<QLCDNumber *>(QStringLiteral("lcdtimer"));
+    QVERIFY(stopwatchShows(stopwatch, 0));
+    if (reset == QLatin1String("previous"))
+        button(window, "next_Btn")->click();
+    button(window, "start_Btn_")->click();
+    for (int i = 0; i < 15; ++i)
+        window->timercount();
+    QVERIFY(stopwatchShows(stopwatch, 14));
+
+    if (reset == QLatin1String("next") || reset == QLatin1String("previous")) {
+        button(window, "stop_Btn")->click();
+        button(window, reset == QLatin1String("next") ? "next_Btn" : "previous_Btn")->click();
+    } else {
+        m_responder->answerNext(reset == QLatin1String("again") ? QMessageBox::Yes : QMessageBox::No);
+        typeOn(window);
+        QCOMPARE(m_responder->count(), 1);
     }
-    QVERIFY(times.contains(shown));
+    QVERIFY(stopwatchShows(stopwatch, reset == QLatin1String("finished") ? 14 : 0));
+    if (!window->Running)
+        button(window, "start_Btn_")->click();
+    QVERIFY(stopwatchShows(stopwatch, 0));
+    button(window, "stop_Btn")->click();
+    QCOMPARE(
+        activityRows().last().section(QLatin1Char('|'), 2, 2).section(QLatin1Char(' '), 0, 0), QStringLiteral("0"));
 }
 
 void tst_practising::aRepeatedResultIsNotWrittenAgain()

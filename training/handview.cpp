@@ -141,5 +141,7 @@ void HandView::focusInEvent(QFocusEvent *event)
 void HandView::closeEvent(QCloseEvent *event)
 {
     emit IGetDestroyed();
+    // Closed by the user, the window hides: it says so, so that the next mistake shows it again.
+    emit handwindowvisiblestate(false);
     event->accept();
 }

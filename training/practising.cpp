@@ -330,11 +330,22 @@ void practising::ResetRing()
     RingIndex = 0;
     RingWrapped = false;
     SecondsCount = 0;
+    // The stopwatch shows the new count at once, not at the next tick: a run stopped before that tick stores the
+    // time it shows.
+    ShowStopwatch();
+}
+
+void practising::ShowStopwatch()
+{
+    ui->lcdtimer->display(StopwatchText(SecondsCount, QTime::currentTime().second() % 2 == 0));
 }
 
 void practising::BackToFirstLetter()
 {
     LetterHighlighter->ClearMarks();
+    // The cursor goes back with the view: the key handler keeps the cursor in view, and one left at the end of
+    // the last run would scroll the view away from the first letter.
+    ui->editor->moveCursor(QTextCursor::Start);
     EditorScrollBar->setValue(0);
     CurrentLine = 0;
     CurrentColumn = 0;
@@ -376,6 +387,8 @@ void practising::on_start_Btn__clicked()
     LetterClock.start();
     MarkCurrent(0, 0);
     EditorScrollBar->setValue(0);
+    // A run that goes on from a letter further down shows that letter, which the cursor stays beside.
+    ui->editor->ensureCursorVisible();
     ui->editor->setFocus(Qt::OtherFocusReason);
 }
 
@@ -610,7 +623,7 @@ void practising::closeEvent(QCloseEvent *event)
 
 void practising::timercount()
 {
-    ui->lcdtimer->display(StopwatchText(SecondsCount, QTime::currentTime().second() % 2 == 0));
+    ShowStopwatch();
     const int correct = LetterHighlighter->CorrectColumns.size();
     const int wrong = LetterHighlighter->WrongColumns.size();
     if (correct + wrong != 0) {

@@ -137,7 +137,9 @@ private:
     void KeyOfLetter(const QString &letter, QString *keyName, int *row, int *column) const;
     void ShowTextInEditor(const QString &html);
     void GoToText(int number);
+    // A fresh speed ring and stopwatch count, the count shown at once.
     void ResetRing();
+    void ShowStopwatch();
     // No marks, the top of the text, its first letter, and a fresh speed ring and stopwatch.
     void BackToFirstLetter();
     bool PositionPastEnd() const;

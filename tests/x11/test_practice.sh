@@ -3,6 +3,8 @@
 # and read the "Practise" row of the activity log. Then close the practice window while its finger window is
 # shown: the first mistake in the next practice window shows the finger window again. That window's text is typed
 # to its end and answered No; Start then begins it again from its first letter, asking nothing and writing no row.
+# Last, text 9, taller than the editor, is typed to its end and answered No: after Start and three letters the
+# current letter's mark is in the editor's view, not scrolled away to the end of the text.
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/lib.sh"
 
@@ -135,6 +137,35 @@ first_letter_or_box() { letters_handled $((handled + ${#keys[@]})) || box_beside
 wait_for "the first letter of the text typed again" first_letter_or_box
 box_beside "$practice" >/dev/null && fail "Start on the finished text asked again whether to train it"
 practise_rows_are 2 || fail "a row was written for the first letter of a new run"
+
+# Text 9: Stop, the second button, then Next, the third, eight times.
+xdotool mousemove --window "$practice" 175 544 click 1
+sleep 0.3
+for _ in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove --window "$practice" 290 544 click 1
+    sleep 0.2
+done
+start_run
+handled=$(grep -c "Correct letter pressed" "$HARFIX_SCRATCH/app.log")
+read -r -a keys <<<"$(practice_keys 9 0)"
+xdotool key --delay 12 "${keys[@]}"
+box=$(wait_for "question whether to train text 9 again" box_beside "$practice")
+letters_handled $((handled + ${#keys[@]})) || fail "not every letter of text 9 was typed right"
+focus_window "$box"
+xdotool key Return
+wait_for "the question answered" question_answered
+
+# The current letter's magenta background, in the editor (3, 41, 811 x 451).
+current_mark_in_view() {
+    [ "$(/usr/bin/python3 "$here/colour_pixels.py" $((X + 3)) $((Y + 41)) 811 451 ff00ff)" -gt 0 ]
+}
+start_run
+handled=$(grep -c "Correct letter pressed" "$HARFIX_SCRATCH/app.log")
+xdotool key --delay 60 "${keys[@]:0:3}"
+wait_for "three letters of the new run" letters_handled $((handled + 3))
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$practice")"
+wait_for "the current letter in the editor's view after three letters of a new run" current_mark_in_view
 
 /usr/bin/python3 "$here/close_window.py" "$practice"
 wait_window "Harfix Start Menu" >/dev/null
