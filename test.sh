@@ -17,7 +17,11 @@ mkdir -p "$reports"
 supp="$PWD/tests/sanitizers"
 # Reports also go to files, so one from a program a test runs in the background is not lost. The full unwinder
 # (over a short context) lets the suppressions see the Qt frames, which have no frame pointers.
-export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:fast_unwind_on_malloc=0:malloc_context_size=16:log_path=$reports/asan"
+# The sanitizers' own record of dynamically allocated thread-local storage (intercept_tls_get_addr) can hold a
+# block at a bogus address by the time LeakSanitizer checks at exit, and its tracer then crashes on it (signal 11
+# after "DTLS ... at"), in some test programs at every run; without that record the leak check still scans the
+# stacks and the static thread-local storage.
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:fast_unwind_on_malloc=0:malloc_context_size=16:intercept_tls_get_addr=0:log_path=$reports/asan"
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="suppressions=$supp/ubsan.supp:print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
 status=0
