@@ -5,7 +5,7 @@
 #include "games/gamespaceitemletter.h"
 #include "games/gamespacewindow.h"
 #include "keyboard/scancode.h"
-#include "support/paintcounter.h"
+#include "support/eventcounter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -45,7 +45,7 @@ int main(int argc, char **argv)
     game.show();
     auto *view = game.findChild<QGraphicsView *>(QStringLiteral("graphicsView"));
     QGraphicsScene *scene = view->scene();
-    PaintCounter counter;
+    EventCounter counter(QEvent::Paint);
     view->viewport()->installEventFilter(&counter);
 
     int balls = 0;
@@ -58,9 +58,9 @@ int main(int argc, char **argv)
     }
 
     auto tick = [&] {
-        const int before = counter.paints;
+        const int before = counter.count;
         game.AdvanceTick();
-        while (counter.paints == before)
+        while (counter.count == before)
             QCoreApplication::processEvents(QEventLoop::AllEvents);
     };
     for (int i = 0; i < WarmUpTicks; ++i)

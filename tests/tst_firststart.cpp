@@ -4,6 +4,7 @@
 #include "storage/dbstuff.h"
 #include "storage/globals.h"
 #include "support/databases.h"
+#include "support/eventcounter.h"
 #include "support/filefaults.h"
 #include "support/modalresponder.h"
 #include "support/testinit.h"
@@ -124,7 +125,7 @@ void tst_FirstStart::failedWith(const QString &text, const QString &error)
     QCOMPARE(boxes.first().text, text);
     QCOMPARE(qApp->property("Error").toString(), error);
     // The close is queued; once run it leaves no window, which ends the program's event loop.
-    CloseWatcher closes;
+    EventCounter closes(QEvent::Close);
     login->installEventFilter(&closes);
     QTRY_COMPARE(closes.count, 1);
     QVERIFY(!login->isVisible());

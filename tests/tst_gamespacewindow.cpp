@@ -4,8 +4,8 @@
 #include "keyboard/keynames.h"
 #include "keyboard/scancode.h"
 #include "storage/datafolder.h"
+#include "support/eventcounter.h"
 #include "support/keyevents.h"
-#include "support/paintcounter.h"
 #include "support/testinit.h"
 #include "support/translationswitch.h"
 #include "training/lessons.h"
@@ -568,16 +568,16 @@ void tst_GamespaceWindow::viewRepaintsAtTheTicksWhateverTheKeys()
     GamespaceWindow game(gameKeys);
     game.show();
     QVERIFY(QTest::qWaitForWindowExposed(&game));
-    PaintCounter counter;
+    EventCounter counter(QEvent::Paint);
     game.findChild<QGraphicsView *>(QStringLiteral("graphicsView"))->viewport()->installEventFilter(&counter);
     QElapsedTimer clock;
     clock.start();
     QTest::qWait(2500);
     const qint64 ticks = clock.elapsed() / 100;
     // One repaint a tick, and room for the window system's own; a repaint loop makes thousands.
-    QVERIFY2(counter.paints <= 2 * ticks + 5,
-        qPrintable(QStringLiteral("%1 repaints in %2 ms").arg(counter.paints).arg(clock.elapsed())));
-    QVERIFY2(counter.paints >= 5, qPrintable(QStringLiteral("only %1 repaints").arg(counter.paints)));
+    QVERIFY2(counter.count <= 2 * ticks + 5,
+        qPrintable(QStringLiteral("%1 repaints in %2 ms").arg(counter.count).arg(clock.elapsed())));
+    QVERIFY2(counter.count >= 5, qPrintable(QStringLiteral("only %1 repaints").arg(counter.count)));
 }
 
 void tst_GamespaceWindow::soundFilesAreCopiedOnceReadOnly()

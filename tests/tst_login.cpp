@@ -8,6 +8,7 @@
 #include "storage/globals.h"
 #include "storage/tables.h"
 #include "support/databases.h"
+#include "support/eventcounter.h"
 #include "support/filefaults.h"
 #include "support/modalresponder.h"
 #include "support/testinit.h"
@@ -869,7 +870,7 @@ void tst_Login::dataFolderThatCannotTakeTheFilesGivesOneMessageAndNoWindow()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.write("not a folder");
     blocker.close();
-    CloseWatcher closes;
+    EventCounter closes(QEvent::Close);
 
     login = new Login(0, nullptr);
     login->installEventFilter(&closes);

@@ -1,14 +1,6 @@
 #include "support/widgetprobes.h"
 
 #include <QComboBox>
-#include <QEvent>
-
-bool CloseWatcher::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Close)
-        ++count;
-    return QObject::eventFilter(watched, event);
-}
 
 QStringList items(const QComboBox *box)
 {

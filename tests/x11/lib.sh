@@ -152,6 +152,33 @@ wait_exit() {
     echo "$rc"
 }
 
+# skip REASON: ends the test as skipped (ctest reads exit code 77 so).
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+
+# program_window: prints the id of a visible window of the program; fails when there is none.
+program_window() {
+    local id
+    id=$(xdotool search --onlyvisible --pid "$APP_PID" --class harfix 2>/dev/null | head -n1) || true
+    [ -n "$id" ] && echo "$id"
+}
+
+# answer_start_failure_box: waits for the program's one window, the plain message box of a start that could not
+# make its databases, fails if the login window was shown, answers the box and fails unless the program then ends
+# with code 0. Call it in the test's own shell, not in $(...): only this shell can wait for the program.
+answer_start_failure_box() {
+    local box
+    box=$(wait_for "message box" program_window)
+    [ "$(xdotool search --onlyvisible --pid "$APP_PID" --class harfix | wc -l)" = 1 ] || fail "more than one window"
+    xdotool search --onlyvisible --name "^Login\$" >/dev/null 2>&1 && fail "the login window was shown"
+    focus_window "$box"
+    xdotool key Return
+    wait_exit >"$HARFIX_SCRATCH/exit_code"
+    [ "$(cat "$HARFIX_SCRATCH/exit_code")" = 0 ] || fail "exit code $(cat "$HARFIX_SCRATCH/exit_code"), not 0"
+}
+
 # open_key_picker MENU: presses Games, the right-most of the start menu's three buttons in the English
 # interface, then the falling-keys picture button of the game popup, and prints the id of the key picker.
 open_key_picker() {

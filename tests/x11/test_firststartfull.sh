@@ -6,16 +6,6 @@ source "$here/lib.sh"
 
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 
-# ctest reads this exit code as a skipped test.
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
-program_window() {
-    local id
-    id=$(xdotool search --onlyvisible --pid "$APP_PID" --class harfix 2>/dev/null | head -n1) || true
-    [ -n "$id" ] && echo "$id"
-}
 # entries FOLDER: its entries, hidden ones too, on one line.
 entries() { (cd "$1" && ls -A | tr '\n' ' '); }
 whole() {
@@ -37,14 +27,7 @@ start_xvfb
 trap 'cleanup; umount -l "$DATA_FOLDER" 2>/dev/null || true' EXIT
 
 start_app
-box=$(wait_for "message box" program_window)
-[ "$(xdotool search --onlyvisible --pid "$APP_PID" --class harfix | wc -l)" = 1 ] || fail "more than one window"
-xdotool search --onlyvisible --name "^Login\$" >/dev/null 2>&1 && fail "the login window was shown"
-focus_window "$box"
-xdotool key Return
-# Not in a command substitution: only this shell can wait for the program.
-wait_exit >"$HARFIX_SCRATCH/exit_code"
-[ "$(cat "$HARFIX_SCRATCH/exit_code")" = 0 ] || fail "exit code $(cat "$HARFIX_SCRATCH/exit_code"), not 0"
+answer_start_failure_box
 [ "$(entries "$DATA_FOLDER")" = "filler " ] || fail "left in the data folder: $(entries "$DATA_FOLDER")"
 [ -z "$(entries "$TMPDIR")" ] || fail "left in the temporary folder: $(entries "$TMPDIR")"
 

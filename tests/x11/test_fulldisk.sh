@@ -7,12 +7,6 @@ source "$here/lib.sh"
 
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 
-# ctest reads this exit code as a skipped test.
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
-
 # other_windows: the visible windows of the program besides the given ones, one "id title" a line.
 other_windows() {
     local w known
